@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "CellState.h"
+
+inline constexpr int BoardSize = 30;
+inline constexpr int PlaneCells = BoardSize * BoardSize;
+
+// The interior is everything inside the one-cell border ring.
+inline constexpr int InteriorFirst = 1;
+inline constexpr int InteriorLast = BoardSize - 2;
+inline constexpr int InteriorSide = InteriorLast - InteriorFirst + 1;
+
+// A plane holds one layer of triangles; the row index runs fastest.
+using TPlane = std::array<TCellState, PlaneCells>;
+
+constexpr int CellIndex(int col, int row) {
+  return col * BoardSize + row;
+}
+
+constexpr bool IsInterior(int col, int row) {
+  return col >= InteriorFirst && col <= InteriorLast && row >= InteriorFirst && row <= InteriorLast;
+}
+
+// The whole automaton: the current and the next generation of both layers, in this order.
+// Value-initialised, every cell is csBorder.
+struct TBoard {
+  TPlane CurDown{};
+  TPlane CurUp{};
+  TPlane NextDown{};
+  TPlane NextUp{};
+};
+
+static_assert(sizeof(TPlane) == PlaneCells);
+static_assert(sizeof(TBoard) == 4 * PlaneCells);
+static_assert(offsetof(TBoard, CurUp) == 1 * PlaneCells);
+static_assert(offsetof(TBoard, NextDown) == 2 * PlaneCells);
+static_assert(offsetof(TBoard, NextUp) == 3 * PlaneCells);

@@ -1,0 +1,34 @@
+#pragma once
+
+// Range, default and step of one setting as the settings window offers it. Values read while
+// a field is being typed into may lie outside the range; the automaton uses them as they are.
+struct TSettingRange {
+  int Min;
+  int Max;
+  int Default;
+  int Increment = 1;
+};
+
+inline constexpr TSettingRange LiveLowerRange{0, 6, 2};
+inline constexpr TSettingRange LiveUpperRange{0, 6, 4};
+inline constexpr TSettingRange EmptyLowerRange{0, 6, 2};
+inline constexpr TSettingRange EmptyUpperRange{0, 6, 4};
+inline constexpr TSettingRange DensityRange{1, 10, 2};
+inline constexpr TSettingRange IntervalRange{100, 2000, 300, 100};
+
+// Live-count bounds of the rule: a live cell stays when LiveLower <= live < LiveUpper,
+// an empty cell is born when EmptyLower <= live < EmptyUpper.
+struct TRuleBounds {
+  int LiveLower = LiveLowerRange.Default;
+  int LiveUpper = LiveUpperRange.Default;
+  int EmptyLower = EmptyLowerRange.Default;
+  int EmptyUpper = EmptyUpperRange.Default;
+};
+
+// Everything the user tunes: the rule, the fill density (one in Density) and the tick period
+// in milliseconds.
+struct TRuleSettings {
+  TRuleBounds Bounds;
+  int Density = DensityRange.Default;
+  int Interval = IntervalRange.Default;
+};
