@@ -1,0 +1,11 @@
+#include "WindowFont.h"
+
+#include <QStringList>
+
+QFont WindowFont(int pixelSize) {
+  QFont font;
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                    QStringLiteral("IPAPGothic")});
+  font.setPixelSize(pixelSize);
+  return font;
+}

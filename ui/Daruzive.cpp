@@ -1,0 +1,1 @@
+#include "Daruzive.h"
