@@ -47,3 +47,12 @@ void SeedByDensity(TBoard& board, TRandomSource& random, int Density) {
     }
   }
 }
+
+void ClearInterior(TBoard& board) {
+  for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+    for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+      board.CurDown[CellIndex(col, row)] = csEmpty;
+      board.CurUp[CellIndex(col, row)] = csEmpty;
+    }
+  }
+}

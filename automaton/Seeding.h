@@ -13,3 +13,6 @@ void ClearBorder(TBoard& board);
 // Refills the interior of both current planes: each triangle is alive with chance
 // 1 / Density and empty otherwise. A Density of 0 or below leaves every one empty.
 void SeedByDensity(TBoard& board, TRandomSource& random, int Density);
+
+// Empties the interior of both current planes, so that a pattern can be drawn from nothing.
+void ClearInterior(TBoard& board);

@@ -154,4 +154,15 @@ TEST(SeedByDensity, AliveShareFollowsTheDensity) {
   }
 }
 
+TEST(ClearInterior, EmptiesTheInteriorOfTheCurrentPlanesOnly) {
+  TBoard board = BoardOf(csNewborn);
+  ClearInterior(board);
+  EXPECT_EQ(CountInterior(board.CurDown, csEmpty), 784);
+  EXPECT_EQ(CountInterior(board.CurUp, csEmpty), 784);
+  EXPECT_EQ(board.CurDown[CellIndex(0, 0)], csNewborn);
+  EXPECT_EQ(board.CurUp[CellIndex(29, 13)], csNewborn);
+  EXPECT_EQ(CountInterior(board.NextDown, csNewborn), 784);
+  EXPECT_EQ(CountInterior(board.NextUp, csNewborn), 784);
+}
+
 }  // namespace
