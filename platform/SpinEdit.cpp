@@ -1,1 +1,245 @@
 #include "SpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStringView>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// The text as a 32-bit integer: an optional sign and at least one ASCII digit, nothing else.
+std::optional<int> ParseSpinText(QStringView text) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    negative = text[i] == u'-';
+    ++i;
+  }
+  if (i == text.size()) {
+    return std::nullopt;
+  }
+  // One past INT_MAX is still the magnitude of INT_MIN; stopping here keeps any number of
+  // digits from overflowing.
+  constexpr std::int64_t MagnitudeLimit = std::int64_t{INT_MAX} + 1;
+  std::int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') {
+      return std::nullopt;
+    }
+    magnitude = magnitude * 10 + (c - u'0');
+    if (magnitude > MagnitudeLimit) {
+      return std::nullopt;
+    }
+  }
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value > INT_MAX) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+bool IsSignOrDigit(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'0' && u <= u'9') || u == u'+' || u == u'-';
+}
+
+// `input` without the characters a number field does not take. When `pos` is given it is a
+// cursor position in `input` and is moved to the same place in the result.
+QString AdmittedCharacters(QStringView input, QStringView decimalPoint, int* pos = nullptr) {
+  QString kept;
+  kept.reserve(input.size());
+  qsizetype newPos = 0;
+  qsizetype i = 0;
+  while (i < input.size()) {
+    qsizetype length = 0;
+    if (IsSignOrDigit(input[i])) {
+      length = 1;
+    } else if (!decimalPoint.isEmpty() && input.sliced(i).startsWith(decimalPoint)) {
+      length = decimalPoint.size();
+    }
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    if (pos != nullptr && i < *pos) {
+      newPos += std::min<qsizetype>(length, *pos - i);
+    }
+    kept += input.sliced(i, length);
+    i += length;
+  }
+  if (pos != nullptr) {
+    *pos = static_cast<int>(newPos);
+  }
+  return kept;
+}
+
+}  // namespace
+
+int SpinTextValue(const QString& text, int minValue) {
+  return ParseSpinText(text).value_or(minValue);
+}
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+  // QAbstractSpinBox keeps no value of its own for a direct subclass, so its interpret and
+  // correction steps do nothing here: the line edit's text is the whole state.
+  lineEdit()->setText(QString::number(Min));
+  // The step buttons follow the text, which the base class does not watch for us.
+  connect(lineEdit(), &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
+}
+
+void TSpinEdit::SetMinValue(int value) {
+  Min = value;
+  Max = std::max(Max, value);
+  updateGeometry();
+  update();
+}
+
+void TSpinEdit::SetMaxValue(int value) {
+  Max = value;
+  Min = std::min(Min, value);
+  updateGeometry();
+  update();
+}
+
+void TSpinEdit::SetIncrement(int value) {
+  Step = value;
+}
+
+int TSpinEdit::Value() const {
+  return SpinTextValue(lineEdit()->text(), Min);
+}
+
+void TSpinEdit::SetValue(int value) {
+  const QString text = QString::number(std::clamp(value, Min, Max));
+  if (lineEdit()->text() != text) {
+    lineEdit()->setText(text);
+  }
+}
+
+void TSpinEdit::stepBy(int steps) {
+  // Value(), steps and Increment are 32-bit; the product and the sum need 64.
+  const std::int64_t target = std::int64_t{Value()} + std::int64_t{steps} * Step;
+  SetValue(static_cast<int>(std::clamp<std::int64_t>(target, Min, Max)));
+  selectAll();
+}
+
+QValidator::State TSpinEdit::validate(QString& input, int& pos) const {
+  // Dropping the foreign characters rather than answering Invalid keeps the rest of a paste.
+  input = AdmittedCharacters(input, locale().decimalPoint(), &pos);
+  const std::optional<int> value = ParseSpinText(input);
+  return value && *value >= Min && *value <= Max ? QValidator::Acceptable
+                                                 : QValidator::Intermediate;
+}
+
+void TSpinEdit::fixup(QString& input) const {
+  // The line edit calls this on every focus-out with an out-of-range text, including those
+  // that must leave the number as typed, so it never touches the number.
+  input = AdmittedCharacters(input, locale().decimalPoint());
+}
+
+QSize TSpinEdit::sizeHint() const {
+  // The base class measures the text of a value it does not have; add room for ours.
+  QSize hint = QAbstractSpinBox::sizeHint();
+  const QFontMetrics metrics = fontMetrics();
+  hint.rwidth() += std::max(metrics.horizontalAdvance(QString::number(Min)),
+                            metrics.horizontalAdvance(QString::number(Max)));
+  return hint;
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+  if (isReadOnly()) {
+    return StepNone;
+  }
+  const int value = Value();
+  StepEnabled enabled = StepNone;
+  if (value < Max) {
+    enabled |= StepUpEnabled;
+  }
+  if (value > Min) {
+    enabled |= StepDownEnabled;
+  }
+  return enabled;
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+  switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      // The user is coming back to this field: keep what is typed.
+      break;
+    case Qt::MenuBarFocusReason:
+      // No second focus-out follows when the focus leaves the menu bar for another field.
+      WatchFocusAfterMenuBar();
+      break;
+    default:
+      StopWatchingFocus();
+      BringIntoRange();
+      break;
+  }
+  QAbstractSpinBox::focusOutEvent(event);
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // The base class would interpret the text; the dialog presses its default button.
+      event->ignore();
+      return;
+    default:
+      break;
+  }
+  // A key that types only foreign characters is dropped here rather than in validate, so that
+  // it does not replace a selection with nothing.
+  const QString typed = event->text();
+  const bool plain =
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (plain && !typed.isEmpty() &&
+      std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); }) &&
+      AdmittedCharacters(typed, locale().decimalPoint()).isEmpty()) {
+    event->accept();
+    return;
+  }
+  QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::BringIntoRange() {
+  SetValue(Value());
+}
+
+void TSpinEdit::WatchFocusAfterMenuBar() {
+  MenuBarFocus = QApplication::focusWidget();
+  if (!FocusWatch) {
+    FocusWatch = connect(qApp, &QApplication::focusChanged, this, &TSpinEdit::FocusChanged);
+  }
+}
+
+void TSpinEdit::StopWatchingFocus() {
+  disconnect(FocusWatch);
+  FocusWatch = {};
+  MenuBarFocus = nullptr;
+}
+
+void TSpinEdit::FocusChanged(QWidget* /*old*/, QWidget* now) {
+  if (now == nullptr || now == MenuBarFocus) {
+    // The window lost the activation, or the menu bar took (or took back) the focus.
+    return;
+  }
+  if (now == this) {
+    StopWatchingFocus();
+    return;
+  }
+  if (now->window() != window()) {
+    return;
+  }
+  StopWatchingFocus();
+  BringIntoRange();
+}

@@ -1,15 +1,23 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 
 // The integer a spin box's text stands for: the text as a 32-bit decimal integer, with an
 // optional sign, or `minValue` when it is anything else ("", "-", "1.5", "99999999999").
+// Only ASCII digits count, and the whole text must be the number: " 5" is not one.
 int SpinTextValue(const QString& text, int minValue);
 
 // An integer field whose text is its state: a value typed outside the range is kept and read
 // as typed until the field loses the focus to another widget of its window, when it is
-// brought into range.
+// brought into range. Activating another window or opening a menu leaves the text alone, and
+// Enter goes to the dialog's default button untouched.
+//
+// The range setters keep the current text (the window sets the range before the value);
+// MinValue is raised or lowered with MaxValue, and the other way round, so that the range is
+// never empty.
 class TSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
 
@@ -28,17 +36,34 @@ class TSpinEdit : public QAbstractSpinBox {
   // Brings the value into MinValue … MaxValue and writes its decimal text.
   void SetValue(int value);
 
+  // Moves from Value() by steps × Increment, then clamps; never wraps.
   void stepBy(int steps) override;
+  // Drops every character but ASCII digits, '+', '-' and the locale's decimal point; the
+  // text is Acceptable when it is an integer in range and Intermediate otherwise.
   QValidator::State validate(QString& input, int& pos) const override;
+  // Only drops foreign characters: the number is never corrected here.
   void fixup(QString& input) const override;
+  QSize sizeHint() const override;
 
  protected:
+  // Up when Value() < MaxValue, down when Value() > MinValue, neither when read-only, so an
+  // arrow never moves the number against its direction.
   StepEnabled stepEnabled() const override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void BringIntoRange();
+  void WatchFocusAfterMenuBar();
+  void StopWatchingFocus();
+  void FocusChanged(QWidget* old, QWidget* now);
+
   int Min = 0;
   int Max = 100;
   int Step = 1;
+
+  // After a focus-out to the menu bar: the widget that took the focus, and the watch on the
+  // application's focus that brings the value into range once the focus moves on.
+  QPointer<QWidget> MenuBarFocus;
+  QMetaObject::Connection FocusWatch;
 };
