@@ -1,0 +1,696 @@
+#include "SpinEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <climits>
+#include <memory>
+
+namespace {
+
+// How the focus leaves the first field of the dialog.
+enum TLeaveBy {
+  lbTab,          // Tab key to the second field
+  lbBacktab,      // Shift+Tab to the default button, the field before in the chain
+  lbClick,        // mouse click on the default button
+  lbShortcut,     // Alt+S, the mnemonic of the second field's label
+  lbClearFocus,   // clearFocus(): Qt::OtherFocusReason
+  lbOtherWindow,  // another top-level window activated
+  lbHideWindow,   // the dialog hidden
+  lbPopup,        // a popup menu opened over the dialog
+  lbEnter,        // Return: the dialog's default button, the focus stays
+  lbKeypadEnter,  // Enter on the keypad, the same
+};
+
+// The ways of stepping a field.
+enum TStepBy { sbUpKey, sbDownKey, sbPageUpKey, sbPageDownKey, sbUpButton, sbDownButton, sbCall };
+
+// A settings window in small: two fields over 0 … 6, each with a label, and a default button.
+class TSpinDialog : public QDialog {
+ public:
+  TSpinDialog() {
+    auto* layout = new QVBoxLayout(this);
+    auto* firstLabel = new QLabel("&First", this);
+    auto* secondLabel = new QLabel("&Second", this);
+    firstLabel->setBuddy(First);
+    secondLabel->setBuddy(Second);
+    for (TSpinEdit* field : {First, Second}) {
+      field->SetMinValue(0);
+      field->SetMaxValue(6);
+    }
+    Ok->setDefault(true);
+    layout->setMenuBar(Menu);
+    Menu->addMenu("&Rule")->addAction("&Reset");
+    layout->addWidget(firstLabel);
+    layout->addWidget(First);
+    layout->addWidget(secondLabel);
+    layout->addWidget(Second);
+    layout->addWidget(Ok);
+  }
+
+  QMenuBar* Menu = new QMenuBar(this);
+  TSpinEdit* First = new TSpinEdit(this);
+  TSpinEdit* Second = new TSpinEdit(this);
+  QPushButton* Ok = new QPushButton("OK", this);
+};
+
+// The reasons of the focus-out events a widget receives.
+class TFocusOutRecorder : public QObject {
+ public:
+  explicit TFocusOutRecorder(QWidget* widget) { widget->installEventFilter(this); }
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      Reasons.append(static_cast<QFocusEvent*>(event)->reason());
+    }
+    return false;
+  }
+
+  QList<Qt::FocusReason> Reasons;
+};
+
+bool ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
+// Types `text` through the window, as the keyboard would.
+void Type(QWidget* window, const QString& text) {
+  for (QChar c : text) {
+    QTest::keyClick(window->windowHandle(), c.toLatin1());
+  }
+}
+
+void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+// A mouse click through the window at `pos` in `widget`, as the pointer would.
+void Click(QWidget* widget, QPoint pos = {}) {
+  QWidget* window = widget->window();
+  if (pos.isNull()) {
+    pos = widget->rect().center();
+  }
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    widget->mapTo(window, pos));
+}
+
+QPoint ButtonCentre(TSpinEdit* field, QStyle::SubControl button) {
+  QStyleOptionSpinBox option;
+  option.initFrom(field);
+  option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField |
+                       QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  option.buttonSymbols = field->buttonSymbols();
+  option.frame = field->hasFrame();
+  return field->style()->subControlRect(QStyle::CC_SpinBox, &option, button, field).center();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TLeaveBy)
+Q_DECLARE_METATYPE(TStepBy)
+
+class TSpinEditTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void spinTextValue_data();
+  void spinTextValue();
+
+  void typing_data();
+  void typing();
+  void paste_data();
+  void paste();
+
+  void leaveField_data();
+  void leaveField();
+
+  void menuBarThenAnotherField_data();
+  void menuBarThenAnotherField();
+
+  void stepping_data();
+  void stepping();
+
+  void setValue_data();
+  void setValue();
+  void rangeSettersKeepTheText();
+  void rangeStaysNonEmpty();
+  void sizeHintFitsTheRange();
+
+ private:
+  // The first field focused, its text replaced by `text` typed through the window.
+  bool TypeIntoFirst(const QString& text);
+
+  std::unique_ptr<TSpinDialog> Dialog;
+  std::unique_ptr<QWidget> Other;
+};
+
+void TSpinEditTest::initTestCase() {
+  QLocale::setDefault(QLocale::c());
+}
+
+void TSpinEditTest::init() {
+  Dialog = std::make_unique<TSpinDialog>();
+  // Another window with a field of its own, so that the focus really lands in it.
+  Other = std::make_unique<QWidget>();
+  Other->setWindowTitle("other window");
+  (new QVBoxLayout(Other.get()))->addWidget(new QLineEdit(Other.get()));
+}
+
+void TSpinEditTest::cleanup() {
+  Other.reset();
+  Dialog.reset();
+}
+
+bool TSpinEditTest::TypeIntoFirst(const QString& text) {
+  if (!ShowActive(Dialog.get())) {
+    return false;
+  }
+  Dialog->First->setFocus(Qt::OtherFocusReason);
+  if (QApplication::focusWidget() != Dialog->First) {
+    return false;
+  }
+  Dialog->First->clear();
+  Type(Dialog.get(), text);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TSpinEditTest::spinTextValue_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("minValue");
+  QTest::addColumn<int>("expected");
+
+  QTest::newRow("zero") << "0" << 5 << 0;
+  QTest::newRow("digits") << "1234" << 0 << 1234;
+  QTest::newRow("plus sign") << "+4" << 0 << 4;
+  QTest::newRow("minus sign") << "-17" << 0 << -17;
+  QTest::newRow("minus zero") << "-0" << 5 << 0;
+  QTest::newRow("leading zeros") << "007" << 0 << 7;
+  QTest::newRow("signed leading zeros") << "-007" << 0 << -7;
+  QTest::newRow("many leading zeros") << QString(60, u'0') + "42" << 0 << 42;
+  QTest::newRow("INT_MAX") << "2147483647" << 0 << INT_MAX;
+  QTest::newRow("INT_MAX with plus") << "+2147483647" << 0 << INT_MAX;
+  QTest::newRow("INT_MIN") << "-2147483648" << 0 << INT_MIN;
+  QTest::newRow("INT_MIN zero-padded") << "-0002147483648" << 0 << INT_MIN;
+
+  QTest::newRow("empty") << "" << 3 << 3;
+  QTest::newRow("minus alone") << "-" << 3 << 3;
+  QTest::newRow("plus alone") << "+" << -3 << -3;
+  QTest::newRow("two signs") << "+-4" << 3 << 3;
+  QTest::newRow("double minus") << "--4" << 3 << 3;
+  QTest::newRow("trailing sign") << "4-" << 3 << 3;
+  QTest::newRow("sign inside") << "1-2" << 3 << 3;
+  QTest::newRow("decimal") << "1.5" << 3 << 3;
+  QTest::newRow("decimal comma") << "1,5" << 3 << 3;
+  QTest::newRow("point alone") << "." << 3 << 3;
+  QTest::newRow("trailing point") << "4." << 3 << 3;
+  QTest::newRow("INT_MAX + 1") << "2147483648" << 3 << 3;
+  QTest::newRow("INT_MIN - 1") << "-2147483649" << 3 << 3;
+  QTest::newRow("eleven digits") << "99999999999" << 3 << 3;
+  QTest::newRow("past 64 bits") << "18446744073709551617" << 3 << 3;
+  QTest::newRow("very long") << QString(5000, u'9') << 3 << 3;
+  QTest::newRow("min is INT_MIN") << "x" << INT_MIN << INT_MIN;
+  QTest::newRow("min is INT_MAX") << "" << INT_MAX << INT_MAX;
+  QTest::newRow("leading space") << " 5" << 3 << 3;
+  QTest::newRow("trailing space") << "5 " << 3 << 3;
+  QTest::newRow("space after sign") << "- 5" << 3 << 3;
+  QTest::newRow("hex") << "0x10" << 3 << 3;
+  QTest::newRow("exponent") << "1e3" << 3 << 3;
+  QTest::newRow("letters") << "a1b" << 3 << 3;
+  QTest::newRow("fullwidth digit") << QString::fromUtf16(u"\uFF15") << 3 << 3;
+  QTest::newRow("Arabic-Indic digit") << QString::fromUtf16(u"\u0663") << 3 << 3;
+  QTest::newRow("minus sign U+2212") << QString::fromUtf16(u"\u22125") << 3 << 3;
+  QTest::newRow("NUL inside") << QString::fromLatin1("1\0002", 3) << 3 << 3;
+  QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1" << 3 << 3;
+}
+
+void TSpinEditTest::spinTextValue() {
+  QFETCH(QString, text);
+  QFETCH(int, minValue);
+  QFETCH(int, expected);
+  QCOMPARE(SpinTextValue(text, minValue), expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TSpinEditTest::typing_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("shown");
+
+  const auto row = [](const char* name, const QLocale& locale, const char* start, const char* keys,
+                      const char* shown) {
+    QTest::newRow(name) << locale << QString(start) << QString(keys) << QString(shown);
+  };
+  const QLocale c = QLocale::c();
+  const QLocale german(QLocale::German, QLocale::Germany);
+  row("digits", c, "", "1234", "1234");
+  row("letters dropped", c, "", "a1b2c", "12");
+  row("spaces dropped", c, "", " 4 ", "4");
+  row("signs and point kept", c, "", "-+.5", "-+.5");
+  row("comma is foreign in C", c, "", "1,5", "15");
+  row("comma is the point in German", german, "", "1,5", "1,5");
+  row("full stop is foreign in German", german, "", "1.5", "15");
+  row("a letter over a selection changes nothing", c, "12", "x", "12");
+  row("a digit over a selection replaces it", c, "12", "3", "3");
+}
+
+// Keystrokes are filtered as they come: only digits, signs and the locale's decimal point.
+void TSpinEditTest::typing() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, start);
+  QFETCH(QString, keys);
+  QFETCH(QString, shown);
+
+  Dialog->First->setLocale(locale);
+  Dialog->First->SetMaxValue(INT_MAX);
+  QVERIFY(TypeIntoFirst(start));
+  Dialog->First->selectAll();
+  Type(Dialog.get(), keys);
+  QCOMPARE(Dialog->First->text(), shown);
+}
+
+void TSpinEditTest::paste_data() {
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<int>("cursor");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("typedAfter");
+  QTest::addColumn<QString>("shown");
+
+  const auto row = [](const char* name, const char* start, int cursor, const QString& pasted,
+                      const char* typedAfter, const char* shown) {
+    QTest::newRow(name) << QString(start) << cursor << pasted << QString(typedAfter)
+                        << QString(shown);
+  };
+  row("foreign characters dropped", "", 0, "1a2", "", "12");
+  row("spaces dropped", "", 0, "  -7 \n", "", "-7");
+  row("nothing admitted", "5", 1, "abc", "", "5");
+  row("non-ASCII digits dropped", "", 0, QString::fromUtf16(u"\uFF11\u06632"), "", "2");
+  // The cursor stays after what was kept of the paste: the digit typed next lands there.
+  row("into the middle", "16", 1, "x2y", "9", "1296");
+}
+
+// What is pasted keeps its admitted characters, in place, and the cursor follows them.
+void TSpinEditTest::paste() {
+  QFETCH(QString, start);
+  QFETCH(int, cursor);
+  QFETCH(QString, pasted);
+  QFETCH(QString, typedAfter);
+  QFETCH(QString, shown);
+
+  Dialog->First->SetMaxValue(INT_MAX);
+  QVERIFY(TypeIntoFirst(start));
+  Key(Dialog.get(), Qt::Key_Home);
+  for (int i = 0; i < cursor; ++i) {
+    Key(Dialog.get(), Qt::Key_Right);
+  }
+  QApplication::clipboard()->setText(pasted);
+  if (QApplication::clipboard()->text() != pasted) {
+    QSKIP("The clipboard does not work on this platform");
+  }
+  Key(Dialog.get(), Qt::Key_V, Qt::ControlModifier);
+  Type(Dialog.get(), typedAfter);
+  QCOMPARE(Dialog->First->text(), shown);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+struct TTypedCase {
+  const char* Name;
+  QString Typed;
+  // Text and value once brought into range, and while kept as typed.
+  QString Clamped;
+  int ClampedValue;
+  QString Kept;
+  int KeptValue;
+};
+
+// The fields cover 0 … 6.
+const TTypedCase TypedCases[] = {
+    {"empty", "", "0", 0, "", 0},
+    {"minus", "-", "0", 0, "-", 0},
+    {"plus four", "+4", "4", 4, "+4", 4},
+    {"leading zeros", "007", "6", 6, "007", 7},
+    {"decimal", "1.5", "0", 0, "1.5", 0},
+    {"above the maximum", "9", "6", 6, "9", 9},
+    {"INT_MIN", "-2147483648", "0", 0, "-2147483648", INT_MIN},
+    {"INT_MAX + 1", "2147483648", "0", 0, "2147483648", 0},
+    {"letters", "a1b", "1", 1, "1", 1},
+};
+
+// Moves the focus out of the dialog's first field as `how` says.
+void Leave(TSpinDialog* dialog, QWidget* other, TLeaveBy how) {
+  switch (how) {
+    case lbTab:
+      Key(dialog, Qt::Key_Tab);
+      break;
+    case lbBacktab:
+      Key(dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+      break;
+    case lbClick:
+      Click(dialog->Ok);
+      break;
+    case lbShortcut:
+      Key(dialog, Qt::Key_S, Qt::AltModifier);
+      break;
+    case lbClearFocus:
+      dialog->First->clearFocus();
+      break;
+    case lbOtherWindow:
+      QVERIFY(ShowActive(other));
+      QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == other);
+      break;
+    case lbHideWindow:
+      dialog->hide();
+      QTRY_VERIFY(!dialog->isActiveWindow());
+      break;
+    case lbPopup: {
+      auto* menu = new QMenu(dialog);
+      menu->addAction("Step");
+      menu->popup(dialog->First->mapToGlobal(QPoint(0, 0)));
+      QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+      break;
+    }
+    case lbEnter:
+      Key(dialog, Qt::Key_Return);
+      break;
+    case lbKeypadEnter:
+      Key(dialog, Qt::Key_Enter, Qt::KeypadModifier);
+      break;
+  }
+}
+
+}  // namespace
+
+void TSpinEditTest::leaveField_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<TLeaveBy>("how");
+  QTest::addColumn<Qt::FocusReason>("reason");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<int>("value");
+  QTest::addColumn<int>("okClicks");
+
+  // The reason is the one the field's focus-out carries, NoFocusReason for none at all.
+  const struct {
+    const char* Name;
+    TLeaveBy How;
+    Qt::FocusReason Reason;
+    bool Clamps;
+    int OkClicks;
+  } ways[] = {
+      {"Tab", lbTab, Qt::TabFocusReason, true, 0},
+      {"click on a button", lbClick, Qt::MouseFocusReason, true, 1},
+      {"other window", lbOtherWindow, Qt::ActiveWindowFocusReason, false, 0},
+      {"Enter", lbEnter, Qt::NoFocusReason, false, 1},
+      {"Backtab", lbBacktab, Qt::BacktabFocusReason, true, 0},
+      {"label mnemonic", lbShortcut, Qt::ShortcutFocusReason, true, 0},
+      {"clearFocus", lbClearFocus, Qt::OtherFocusReason, true, 0},
+      {"window hidden", lbHideWindow, Qt::ActiveWindowFocusReason, false, 0},
+      {"popup menu", lbPopup, Qt::PopupFocusReason, false, 0},
+      {"keypad Enter", lbKeypadEnter, Qt::NoFocusReason, false, 1},
+  };
+  for (const TTypedCase& c : TypedCases) {
+    for (const auto& way : ways) {
+      QTest::addRow("%s, %s", c.Name, way.Name)
+          << c.Typed << way.How << way.Reason << (way.Clamps ? c.Clamped : c.Kept)
+          << (way.Clamps ? c.ClampedValue : c.KeptValue) << way.OkClicks;
+    }
+  }
+}
+
+// A typed value is brought into range when the focus moves to another widget of the window,
+// and is kept, visible and read as typed, when another window takes over, a popup opens or
+// Enter presses the default button.
+void TSpinEditTest::leaveField() {
+  QFETCH(QString, typed);
+  QFETCH(TLeaveBy, how);
+  QFETCH(Qt::FocusReason, reason);
+  QFETCH(QString, shown);
+  QFETCH(int, value);
+  QFETCH(int, okClicks);
+
+  QSignalSpy okClicked(Dialog->Ok, &QPushButton::clicked);
+  QVERIFY(TypeIntoFirst(typed));
+  TFocusOutRecorder focusOuts(Dialog->First);
+  Leave(Dialog.get(), Other.get(), how);
+  if (QTest::currentTestFailed()) {
+    return;
+  }
+
+  const QList<Qt::FocusReason> expectedFocusOuts =
+      reason == Qt::NoFocusReason ? QList<Qt::FocusReason>{} : QList{reason};
+  QCOMPARE(focusOuts.Reasons, expectedFocusOuts);
+  if (reason == Qt::NoFocusReason) {
+    // Enter leaves the field as it was: focused, and with the cursor where the typing left it.
+    QCOMPARE(QApplication::focusWidget(), Dialog->First);
+    const auto* edit = Dialog->First->findChild<QLineEdit*>();
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(edit->cursorPosition(), edit->text().size());
+  }
+  QCOMPARE(okClicked.count(), okClicks);
+  QCOMPARE(Dialog->First->text(), shown);
+  QCOMPARE(Dialog->First->Value(), value);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TSpinEditTest::menuBarThenAnotherField_data() {
+  QTest::addColumn<QStringList>("then");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QList<Qt::FocusReason>>("focusOuts");
+
+  const Qt::FocusReason menuBar = Qt::MenuBarFocusReason;
+  QTest::newRow("click on the second field") << QStringList{"click"} << "6" << QList{menuBar};
+  QTest::newRow("another window") << QStringList{"other window"} << "9" << QList{menuBar};
+  QTest::newRow("another window, back, click")
+      << QStringList{"other window", "back", "click"} << "6" << QList{menuBar};
+  QTest::newRow("Escape back to the field") << QStringList{"escape"} << "9" << QList{menuBar};
+  QTest::newRow("Escape, then Tab")
+      << QStringList{"escape", "tab"} << "6" << QList{menuBar, Qt::TabFocusReason};
+}
+
+// Alt moves the focus to the menu bar, with no clamp and no later focus-out of the field; the
+// clamp comes when the focus moves on from the menu bar to another widget of the window.
+void TSpinEditTest::menuBarThenAnotherField() {
+  QFETCH(QStringList, then);
+  QFETCH(QString, shown);
+  QFETCH(QList<Qt::FocusReason>, focusOuts);
+
+  QVERIFY(TypeIntoFirst("9"));
+  TFocusOutRecorder recorder(Dialog->First);
+  Key(Dialog.get(), Qt::Key_Alt);
+  QCOMPARE(QApplication::focusWidget(), Dialog->Menu);
+  QCOMPARE(recorder.Reasons, QList{Qt::MenuBarFocusReason});
+  QCOMPARE(Dialog->First->text(), "9");
+
+  for (const QString& step : then) {
+    if (step == "click") {
+      Click(Dialog->Second);
+      QCOMPARE(QApplication::focusWidget(), Dialog->Second);
+    } else if (step == "other window") {
+      QVERIFY(ShowActive(Other.get()));
+      QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == Other.get());
+      QCOMPARE(Dialog->First->text(), "9");
+    } else if (step == "back") {
+      QVERIFY(ShowActive(Dialog.get()));
+      QCOMPARE(Dialog->First->text(), "9");
+    } else if (step == "escape") {
+      Key(Dialog.get(), Qt::Key_Escape);
+      QCOMPARE(QApplication::focusWidget(), Dialog->First);
+    } else if (step == "tab") {
+      Key(Dialog.get(), Qt::Key_Tab);
+    } else {
+      QFAIL("unknown step");
+    }
+  }
+  QCOMPARE(Dialog->First->text(), shown);
+  QCOMPARE(recorder.Reasons, focusOuts);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TSpinEditTest::stepping_data() {
+  QTest::addColumn<int>("minValue");
+  QTest::addColumn<int>("maxValue");
+  QTest::addColumn<int>("increment");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<TStepBy>("how");
+  QTest::addColumn<int>("steps");
+  QTest::addColumn<QString>("shown");
+
+  QTest::newRow("Up in range") << 100 << 2000 << 100 << "300" << sbUpKey << 0 << "400";
+  QTest::newRow("Down in range") << 100 << 2000 << 100 << "300" << sbDownKey << 0 << "200";
+  QTest::newRow("PageUp") << 100 << 2000 << 100 << "300" << sbPageUpKey << 0 << "1300";
+  QTest::newRow("PageDown clamps") << 100 << 2000 << 100 << "300" << sbPageDownKey << 0 << "100";
+  QTest::newRow("Up to the maximum") << 100 << 2000 << 100 << "1950" << sbUpKey << 0 << "2000";
+  QTest::newRow("Up at the maximum") << 100 << 2000 << 100 << "2000" << sbUpKey << 0 << "2000";
+  QTest::newRow("Up below the range") << 100 << 2000 << 100 << "0" << sbUpKey << 0 << "100";
+  QTest::newRow("Down below the range") << 100 << 2000 << 100 << "0" << sbDownKey << 0 << "0";
+  QTest::newRow("Down above the range") << 100 << 2000 << 100 << "5000" << sbDownKey << 0 << "2000";
+  QTest::newRow("Up above the range") << 100 << 2000 << 100 << "5000" << sbUpKey << 0 << "5000";
+  QTest::newRow("Up from no number") << 100 << 2000 << 100 << "-" << sbUpKey << 0 << "200";
+  QTest::newRow("up button") << 100 << 2000 << 100 << "300" << sbUpButton << 0 << "400";
+  QTest::newRow("down button") << 100 << 2000 << 100 << "300" << sbDownButton << 0 << "200";
+  QTest::newRow("up button above the range")
+      << 100 << 2000 << 100 << "5000" << sbUpButton << 0 << "5000";
+  QTest::newRow("down button above the range")
+      << 100 << 2000 << 100 << "5000" << sbDownButton << 0 << "2000";
+
+  // stepBy itself computes from the value read and clamps, whatever the direction.
+  QTest::newRow("stepBy up above the range") << 0 << 6 << 1 << "9" << sbCall << 1 << "6";
+  QTest::newRow("stepBy down below the range")
+      << 100 << 2000 << 100 << "0" << sbCall << -1 << "100";
+  QTest::newRow("stepBy many") << 100 << 2000 << 100 << "300" << sbCall << 7 << "1000";
+  QTest::newRow("stepBy up from INT_MAX")
+      << INT_MIN << INT_MAX << 1 << "2147483647" << sbCall << 1 << "2147483647";
+  QTest::newRow("stepBy down from INT_MIN")
+      << INT_MIN << INT_MAX << 1 << "-2147483648" << sbCall << -1 << "-2147483648";
+  QTest::newRow("stepBy up from INT_MAX, small range")
+      << 100 << 2000 << 100 << "2147483647" << sbCall << 1 << "2000";
+  QTest::newRow("stepBy down from INT_MIN, small range")
+      << 100 << 2000 << 100 << "-2147483648" << sbCall << -1 << "100";
+  QTest::newRow("product past 32 bits up")
+      << INT_MIN << INT_MAX << 1000000 << "0" << sbCall << 3000 << "2147483647";
+  QTest::newRow("product past 32 bits down")
+      << INT_MIN << INT_MAX << 1000000 << "0" << sbCall << -3000 << "-2147483648";
+  QTest::newRow("largest product up")
+      << INT_MIN << INT_MAX << INT_MAX << "2147483647" << sbCall << INT_MAX << "2147483647";
+  QTest::newRow("largest product down")
+      << INT_MIN << INT_MAX << INT_MAX << "-2147483648" << sbCall << INT_MIN << "-2147483648";
+}
+
+// Stepping starts from the value read, computes without overflow and clamps; the arrows are
+// enabled only in their own direction, so Up never lowers the number.
+void TSpinEditTest::stepping() {
+  QFETCH(int, minValue);
+  QFETCH(int, maxValue);
+  QFETCH(int, increment);
+  QFETCH(QString, typed);
+  QFETCH(TStepBy, how);
+  QFETCH(int, steps);
+  QFETCH(QString, shown);
+
+  TSpinEdit* field = Dialog->First;
+  field->SetMinValue(minValue);
+  field->SetMaxValue(maxValue);
+  field->SetIncrement(increment);
+  QVERIFY(TypeIntoFirst(typed));
+  QCOMPARE(field->text(), typed);
+
+  switch (how) {
+    case sbUpKey:
+      Key(Dialog.get(), Qt::Key_Up);
+      break;
+    case sbDownKey:
+      Key(Dialog.get(), Qt::Key_Down);
+      break;
+    case sbPageUpKey:
+      Key(Dialog.get(), Qt::Key_PageUp);
+      break;
+    case sbPageDownKey:
+      Key(Dialog.get(), Qt::Key_PageDown);
+      break;
+    case sbUpButton:
+      Click(field, ButtonCentre(field, QStyle::SC_SpinBoxUp));
+      break;
+    case sbDownButton:
+      Click(field, ButtonCentre(field, QStyle::SC_SpinBoxDown));
+      break;
+    case sbCall:
+      field->stepBy(steps);
+      break;
+  }
+  QCOMPARE(field->text(), shown);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TSpinEditTest::setValue_data() {
+  QTest::addColumn<int>("value");
+  QTest::addColumn<QString>("shown");
+
+  QTest::newRow("inside") << 3 << "3";
+  QTest::newRow("minimum") << -5 << "-5";
+  QTest::newRow("maximum") << 6 << "6";
+  QTest::newRow("above") << 7 << "6";
+  QTest::newRow("below") << -6 << "-5";
+  QTest::newRow("INT_MAX") << INT_MAX << "6";
+  QTest::newRow("INT_MIN") << INT_MIN << "-5";
+}
+
+// SetValue clamps and writes the decimal text, over whatever was typed.
+void TSpinEditTest::setValue() {
+  QFETCH(int, value);
+  QFETCH(QString, shown);
+
+  TSpinEdit* field = Dialog->First;
+  field->SetMinValue(-5);
+  QVERIFY(TypeIntoFirst("1.5"));
+  field->SetValue(value);
+  QCOMPARE(field->text(), shown);
+  QCOMPARE(field->Value(), shown.toInt());
+}
+
+// The window sets the range before the value: a range setter leaves the text as it is, and the
+// new range applies when the field is next brought into range.
+void TSpinEditTest::rangeSettersKeepTheText() {
+  TSpinEdit* field = Dialog->First;
+  QVERIFY(TypeIntoFirst("50"));
+
+  field->SetMinValue(100);
+  field->SetMaxValue(2000);
+  QCOMPARE(field->text(), "50");
+  QCOMPARE(field->Value(), 50);
+
+  Key(Dialog.get(), Qt::Key_Tab);
+  QCOMPARE(field->text(), "100");
+
+  // A text that is no number reads as the minimum in force.
+  Dialog->Second->clear();
+  Dialog->Second->SetMinValue(4);
+  QCOMPARE(Dialog->Second->Value(), 4);
+}
+
+void TSpinEditTest::rangeStaysNonEmpty() {
+  TSpinEdit field;
+  field.SetMinValue(10);
+  field.SetMaxValue(20);
+  field.SetMinValue(30);
+  QCOMPARE(field.MinValue(), 30);
+  QCOMPARE(field.MaxValue(), 30);
+  field.SetMaxValue(-3);
+  QCOMPARE(field.MinValue(), -3);
+  QCOMPARE(field.MaxValue(), -3);
+  field.SetValue(5);
+  QCOMPARE(field.text(), "-3");
+}
+
+// The base class sizes the field for a text it cannot know; ours has room for the widest value.
+void TSpinEditTest::sizeHintFitsTheRange() {
+  TSpinEdit field;
+  field.SetMinValue(-2000000000);
+  QVERIFY(field.sizeHint().width() > field.fontMetrics().horizontalAdvance("-2000000000"));
+}
+
+QTEST_MAIN(TSpinEditTest)
+#include "SpinEditTest.moc"
