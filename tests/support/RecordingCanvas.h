@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Canvas.h"
+
+// One call on a canvas. Value is the points, colour or brush style of a setter; a text output
+// has its position and text, and notes the colour and brush it was drawn with.
+struct TCanvasCall {
+  enum TKind { ckFontSize, ckFontColor, ckBrushStyle, ckTextOut };
+
+  TKind Kind;
+  int Value = 0;
+  int X = 0;
+  int Y = 0;
+  std::string Text{};
+  TColor Color = clWindowText;
+  TBrushStyle Brush = bsSolid;
+};
+
+// A canvas that draws nothing and lists every call in order. It starts as a new canvas does:
+// colour clWindowText, brush bsSolid, and a font size nobody has set (0).
+class TRecordingCanvas : public TCanvas {
+ public:
+  std::vector<TCanvasCall> Calls;
+  int FontSize = 0;
+  TColor Color = clWindowText;
+  TBrushStyle Brush = bsSolid;
+
+  void SetFontSize(int points) override {
+    FontSize = points;
+    Calls.push_back({.Kind = TCanvasCall::ckFontSize, .Value = points});
+  }
+
+  void SetFontColor(TColor color) override {
+    Color = color;
+    Calls.push_back({.Kind = TCanvasCall::ckFontColor, .Value = color});
+  }
+
+  TColor FontColor() const override { return Color; }
+
+  void SetBrushStyle(TBrushStyle style) override {
+    Brush = style;
+    Calls.push_back({.Kind = TCanvasCall::ckBrushStyle, .Value = style});
+  }
+
+  void TextOut(int x, int y, std::string_view text) override {
+    Calls.push_back({.Kind = TCanvasCall::ckTextOut,
+                     .X = x,
+                     .Y = y,
+                     .Text = std::string(text),
+                     .Color = Color,
+                     .Brush = Brush});
+  }
+
+  // The text outputs alone, in order.
+  std::vector<TCanvasCall> TextOuts() const {
+    std::vector<TCanvasCall> outputs;
+    for (const TCanvasCall& call : Calls) {
+      if (call.Kind == TCanvasCall::ckTextOut) {
+        outputs.push_back(call);
+      }
+    }
+    return outputs;
+  }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Board.h"
+#include "RandomSource.h"
+#include "Seeding.h"
+#include "Step.h"
+
+// A board as the running program shows it: the ring, and an interior seeded one in three
+// from a fixed seed and stepped once under the default rule, so that it holds empty, live
+// and newborn cells.
+inline TBoard SteppedBoard(std::uint32_t seed) {
+  TBoard board{};
+  TRandomSource random;
+  random.Seed(seed);
+  SeedByDensity(board, random, 3);
+  StepGeneration(board, TRuleBounds{});
+  return board;
+}
