@@ -1,3 +1,5 @@
-int main() {
-  return 0;
+#include "StartUp.h"
+
+int main(int argc, char* argv[]) {
+  return RunProgram(argc, argv);
 }

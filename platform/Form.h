@@ -1,1 +1,52 @@
 #pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QPushButton;
+class TCanvas;
+class TQtCanvas;
+
+// A top-level window laid out in pixels from the top-left corner of its client area, the
+// area under the menu bar. The client area paints through a canvas that keeps its set-up
+// for the whole run, and Enter or keypad Enter presses the default button from wherever the
+// focus is in the window.
+class TForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm(QWidget* parent = nullptr);
+  ~TForm() override;
+
+  // The parent of the window's controls; positions are relative to it.
+  QWidget* ClientArea() const { return Client; }
+  void SetClientSize(int width, int height);
+
+  TCanvas& Canvas();
+
+  void SetDefaultButton(QPushButton* button);
+  QPushButton* DefaultButton() const;
+
+  // Paints the given part of the client area now, before the next event is handled.
+  void RepaintClient(const QRect& area);
+
+ protected:
+  // Paints the client area; the canvas is ready for drawing while it runs.
+  virtual void FormPaint() {}
+
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  class TClientArea;
+  friend class TClientArea;
+
+  TQtCanvas& QtCanvas();
+
+  QWidget* Client;
+  std::unique_ptr<TQtCanvas> ClientCanvas;
+  QPointer<QPushButton> Default;
+};
+
+// True for Return and keypad Enter without Ctrl, Alt or Meta.
+bool IsEnterKey(const QKeyEvent& event);

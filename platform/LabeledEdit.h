@@ -1,1 +1,29 @@
 #pragma once
+
+#include <QLineEdit>
+
+class QLabel;
+
+// A single-line edit with its caption label standing just above it, in the same parent.
+// The label follows the edit when the edit is moved.
+class TLabeledEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TLabeledEdit(QWidget* parent);
+
+  QLabel* EditLabel() const { return Label; }
+  void SetCaption(const QString& caption);
+
+  QString Text() const { return text(); }
+  void SetText(const QString& value) { setText(value); }
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void PlaceLabel();
+
+  QLabel* Label;
+};

@@ -1,1 +1,155 @@
 #include "Daruzive.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "BoardView.h"
+#include "ExceptionReport.h"
+#include "LabeledEdit.h"
+#include "Seeding.h"
+#include "SpinEdit.h"
+#include "Step.h"
+#include "Timer.h"
+#include "UnitConfig.h"
+#include "WindowFont.h"
+
+TBoard TMainForm::Board{};
+TRandomSource TMainForm::Random;
+
+namespace {
+
+// The client area holds the board from its top-left corner and the controls to its right.
+constexpr int ClientWidth = 733;
+constexpr int ClientHeight = 526;
+
+// Everything the board's glyphs can cover, so that a redraw leaves the controls alone.
+constexpr QRect BoardArea{0, 0, 601, 526};
+
+TLabeledEdit* MakeStatusBox(QWidget* parent, const char* name, const QString& caption, int top) {
+  auto* edit = new TLabeledEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(16, top, 97, 20);
+  edit->SetCaption(caption);
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  return edit;
+}
+
+QAction* MakeItem(QMenu* menu, const char* name, const QString& caption,
+                  const QKeySequence& shortcut = {}) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(QString::fromLatin1(name));
+  item->setShortcut(shortcut);
+  return item;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("ライフゲーム"));
+  setFont(WindowFont(12));
+  SetClientSize(ClientWidth, ClientHeight);
+  move(189, 135);
+
+  QWidget* client = ClientArea();
+  Button1 = new QPushButton(QStringLiteral("創造(&C)"), client);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(672, 128, 57, 25);
+  SetDefaultButton(Button1);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("状態表示"), client);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(600, 0, 129, 121);
+  EditGen = MakeStatusBox(GroupBox1, "EditGen", QStringLiteral("世代数"), 32);
+  EditGen->SetText(QStringLiteral("0"));
+  EditNum = MakeStatusBox(GroupBox1, "EditNum", QStringLiteral("個体数"), 80);
+  QWidget::setTabOrder(Button1, GroupBox1);
+
+  Timer1 = new TTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->SetEnabled(false);
+  Timer1->SetInterval(300);
+  Timer1->OnTimer = [this] { Timer1Timer(); };
+
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  File1 = MainMenu1->addMenu(QStringLiteral("ファイル(&F)"));
+  File1->setObjectName(QStringLiteral("File1"));
+  Open1 = MakeItem(File1, "Open1", QStringLiteral("開く"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  Save1 = MakeItem(File1, "Save1", QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  N1 = File1->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  Exit1 = MakeItem(File1, "Exit1", QStringLiteral("終了(&X)"));
+  for (QAction* unused : {Open1, Save1, Exit1}) {
+    unused->setEnabled(false);
+  }
+
+  R1 = MainMenu1->addMenu(QStringLiteral("実行(&R)"));
+  R1->setObjectName(QStringLiteral("R1"));
+  N2 = MakeItem(R1, "N2", QStringLiteral("開始"), QKeySequence(Qt::Key_F5));
+  N3 = MakeItem(R1, "N3", QStringLiteral("停止"), QKeySequence(Qt::Key_F4));
+  // Start and Stop work from the settings window too, where the rule is tuned while it runs.
+  N2->setShortcutContext(Qt::ApplicationShortcut);
+  N3->setShortcutContext(Qt::ApplicationShortcut);
+
+  C1 = MainMenu1->addMenu(QStringLiteral("ツール(&T)"));
+  C1->setObjectName(QStringLiteral("C1"));
+  C2 = MakeItem(C1, "C2", QStringLiteral("設定(&C)"));
+
+  connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
+  connect(N2, &QAction::triggered, this, [this] { RunGuarded([this] { N2Click(); }); });
+  connect(N3, &QAction::triggered, this, [this] { RunGuarded([this] { N3Click(); }); });
+  connect(C2, &QAction::triggered, this, [this] { RunGuarded([this] { C2Click(); }); });
+
+  RunGuarded([this] { FormCreate(); });
+}
+
+void TMainForm::FormCreate() {
+  SeedStart(Board, Random);
+  SetupBoardCanvas(Canvas());
+}
+
+void TMainForm::FormPaint() {
+  DrawBoard(Board, Canvas());
+}
+
+void TMainForm::Button1Click() {
+  const int density = FormConfig ? FormConfig->Density() : DensityRange.Default;
+  SeedByDensity(Board, Random, density);
+  DrawBoardNow();
+}
+
+void TMainForm::Timer1Timer() {
+  const TRuleBounds bounds = FormConfig ? FormConfig->Bounds() : TRuleBounds{};
+  StepGeneration(Board, bounds);
+  DrawBoardNow();
+  // 64 bits: at ten ticks a second a 32-bit count would run out after about seven years.
+  const qlonglong generation = EditGen->Text().toLongLong();
+  EditGen->SetText(QString::number(generation + 1));
+}
+
+void TMainForm::N2Click() {
+  Timer1->SetEnabled(true);
+}
+
+void TMainForm::N3Click() {
+  Timer1->SetEnabled(false);
+}
+
+void TMainForm::C2Click() {
+  if (!FormConfig) {
+    return;
+  }
+  FormConfig->SpinEdit6->SetValue(Timer1->Interval());
+  FormConfig->show();
+  FormConfig->raise();
+  FormConfig->activateWindow();
+}
+
+void TMainForm::DrawBoardNow() {
+  RepaintClient(BoardArea);
+}

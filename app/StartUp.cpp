@@ -1,0 +1,77 @@
+#include "StartUp.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Daruzive.h"
+#include "Timer.h"
+#include "UnitConfig.h"
+
+namespace {
+
+constexpr const char* ProgramName = "trilife";
+
+[[noreturn]] void ExitWithoutDisplay(const char* detail) {
+  std::fprintf(stderr, "%s: cannot open a window (%s)\n", ProgramName, detail);
+  std::fflush(stderr);
+  // Quick exit: this may run inside Qt's start-up, with half-made objects around.
+  std::_Exit(EXIT_FAILURE);
+}
+
+// On X11 and Wayland systems a missing display makes Qt abort with a core dump; say so in
+// one line instead.
+void CheckDisplay() {
+#if defined(__unix__) && !defined(__APPLE__)
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    ExitWithoutDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
+#endif
+}
+
+// While the application starts, Qt's messages are held back; a fatal one (no platform could
+// be opened) becomes our one line, and the others are passed on once it has started.
+struct THeldMessage {
+  QtMsgType Type;
+  QString Text;
+};
+QList<THeldMessage>* HeldMessages = nullptr;
+
+void HoldStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtFatalMsg) {
+    ExitWithoutDisplay("the display could not be opened");
+  }
+  HeldMessages->append({type, text});
+}
+
+}  // namespace
+
+int RunWindows() {
+  TMainForm mainForm;
+  TFormConfig formConfig(*mainForm.Timer1, &mainForm);
+  mainForm.SetFormConfig(&formConfig);
+  mainForm.show();
+  return QApplication::exec();
+}
+
+int RunProgram(int argc, char* argv[]) {
+  CheckDisplay();
+
+  QList<THeldMessage> held;
+  HeldMessages = &held;
+  const QtMessageHandler previous = qInstallMessageHandler(HoldStartUpMessage);
+  QApplication application(argc, argv);
+  qInstallMessageHandler(previous);
+  HeldMessages = nullptr;
+  for (const THeldMessage& message : held) {
+    qt_message_output(message.Type, QMessageLogContext(), message.Text);
+  }
+
+  QApplication::setApplicationName(QString::fromLatin1(ProgramName));
+  QApplication::setApplicationDisplayName(QStringLiteral("ライフゲーム"));
+  return RunWindows();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Creates the main window (whose creation fills the board), then the settings window,
+// hidden; shows the main window and runs the message loop until the main window is closed.
+// Needs a QApplication.
+int RunWindows();
+
+// The whole program: checks that there is a display, makes the application and runs the
+// windows. Returns the exit code.
+int RunProgram(int argc, char* argv[]);
