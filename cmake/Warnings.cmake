@@ -7,5 +7,7 @@ if(MSVC)
 else()
   target_compile_options(project_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wnon-virtual-dtor
+    # Clang's -Wconversion also warns on every int index into std::array; GCC's does not.
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>
     $<$<BOOL:${TRILIFE_WERROR}>:-Werror>)
 endif()

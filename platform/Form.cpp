@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -21,6 +22,16 @@ class TForm::TClientArea : public QWidget {
     canvas.Begin(painter);
     RunGuarded([this] { Owner.FormPaint(); });
     canvas.End();
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    RunGuarded([&] { Owner.FormMouseDown(event->button(), event->position().toPoint()); });
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    RunGuarded([&] { Owner.FormMouseMove(event->buttons(), event->position().toPoint()); });
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    RunGuarded([&] { Owner.FormMouseUp(event->button(), event->position().toPoint()); });
   }
 
  private:

@@ -35,6 +35,11 @@ class TForm : public QMainWindow {
   // Paints the client area; the canvas is ready for drawing while it runs.
   virtual void FormPaint() {}
 
+  // The mouse over the client area, in its pixels. Moves arrive while a button is held.
+  virtual void FormMouseDown(Qt::MouseButton /*button*/, QPoint /*at*/) {}
+  virtual void FormMouseMove(Qt::MouseButtons /*held*/, QPoint /*at*/) {}
+  virtual void FormMouseUp(Qt::MouseButton /*button*/, QPoint /*at*/) {}
+
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -5,10 +5,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "BoardView.h"
 #include "ExceptionReport.h"
+#include "HitTest.h"
 #include "LabeledEdit.h"
+#include "Population.h"
+#include "PopulationPlot.h"
 #include "Seeding.h"
 #include "SpinEdit.h"
 #include "Step.h"
@@ -69,6 +75,10 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   EditNum = MakeStatusBox(GroupBox1, "EditNum", QStringLiteral("個体数"), 80);
   QWidget::setTabOrder(Button1, GroupBox1);
 
+  Plot = new TPopulationPlot(PopulationHistory, client);
+  Plot->setObjectName(QStringLiteral("Plot"));
+  Plot->setGeometry(600, 160, 129, 345);
+
   Timer1 = new TTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetEnabled(false);
@@ -92,9 +102,13 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   R1->setObjectName(QStringLiteral("R1"));
   N2 = MakeItem(R1, "N2", QStringLiteral("開始"), QKeySequence(Qt::Key_F5));
   N3 = MakeItem(R1, "N3", QStringLiteral("停止"), QKeySequence(Qt::Key_F4));
-  // Start and Stop work from the settings window too, where the rule is tuned while it runs.
-  N2->setShortcutContext(Qt::ApplicationShortcut);
-  N3->setShortcutContext(Qt::ApplicationShortcut);
+  N4 = MakeItem(R1, "N4", QStringLiteral("1世代進める"), QKeySequence(Qt::Key_F6));
+  N5 = MakeItem(R1, "N5", QStringLiteral("全消去"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  // Start, Stop and one step work from the settings window too, where the rule is tuned
+  // while it runs. Clearing stays with the main window, where the board is.
+  for (QAction* item : {N2, N3, N4}) {
+    item->setShortcutContext(Qt::ApplicationShortcut);
+  }
 
   C1 = MainMenu1->addMenu(QStringLiteral("ツール(&T)"));
   C1->setObjectName(QStringLiteral("C1"));
@@ -103,6 +117,8 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
   connect(N2, &QAction::triggered, this, [this] { RunGuarded([this] { N2Click(); }); });
   connect(N3, &QAction::triggered, this, [this] { RunGuarded([this] { N3Click(); }); });
+  connect(N4, &QAction::triggered, this, [this] { RunGuarded([this] { N4Click(); }); });
+  connect(N5, &QAction::triggered, this, [this] { RunGuarded([this] { N5Click(); }); });
   connect(C2, &QAction::triggered, this, [this] { RunGuarded([this] { C2Click(); }); });
 
   RunGuarded([this] { FormCreate(); });
@@ -111,6 +127,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
 void TMainForm::FormCreate() {
   SeedStart(Board, Random);
   SetupBoardCanvas(Canvas());
+  ShowPopulation(true);
 }
 
 void TMainForm::FormPaint() {
@@ -121,6 +138,7 @@ void TMainForm::Button1Click() {
   const int density = FormConfig ? FormConfig->Density() : DensityRange.Default;
   SeedByDensity(Board, Random, density);
   DrawBoardNow();
+  ShowPopulation(false);
 }
 
 void TMainForm::Timer1Timer() {
@@ -130,6 +148,7 @@ void TMainForm::Timer1Timer() {
   // 64 bits: at ten ticks a second a 32-bit count would run out after about seven years.
   const qlonglong generation = EditGen->Text().toLongLong();
   EditGen->SetText(QString::number(generation + 1));
+  ShowPopulation(true);
 }
 
 void TMainForm::N2Click() {
@@ -138,6 +157,16 @@ void TMainForm::N2Click() {
 
 void TMainForm::N3Click() {
   Timer1->SetEnabled(false);
+}
+
+void TMainForm::N4Click() {
+  Timer1Timer();
+}
+
+void TMainForm::N5Click() {
+  ClearInterior(Board);
+  DrawBoardNow();
+  ShowPopulation(false);
 }
 
 void TMainForm::C2Click() {
@@ -152,4 +181,70 @@ void TMainForm::C2Click() {
 
 void TMainForm::DrawBoardNow() {
   RepaintClient(BoardArea);
+}
+
+void TMainForm::ShowPopulation(bool newGeneration) {
+  const TPopulation population = CountPopulation(Board);
+  EditNum->SetText(QString::number(population.Living));
+  if (newGeneration) {
+    PopulationHistory.Record(population);
+  }
+  Plot->SetCurrent(population);
+}
+
+void TMainForm::FormMouseDown(Qt::MouseButton button, QPoint at) {
+  if (button != Qt::LeftButton) {
+    return;
+  }
+  const std::optional<TCellRef> cell = InteriorCellAt(at.x(), at.y());
+  if (!cell) {
+    return;
+  }
+  const TPlane& plane = cell->Layer == lyDown ? Board.CurDown : Board.CurUp;
+  DrawState = IsLiving(plane[CellIndex(cell->Col, cell->Row)]) ? csEmpty : csAlive;
+  Drawing = true;
+  LastDrawPoint = at;
+  PaintCellAt(at);
+  DrawBoardNow();
+  ShowPopulation(false);
+}
+
+void TMainForm::FormMouseMove(Qt::MouseButtons held, QPoint at) {
+  if (!Drawing || !(held & Qt::LeftButton)) {
+    return;
+  }
+  // Every triangle on the way counts, however far the pointer moved since the last event.
+  const QPoint from = LastDrawPoint;
+  const int steps = std::max(std::abs(at.x() - from.x()), std::abs(at.y() - from.y()));
+  bool changed = false;
+  for (int step = 1; step <= steps; ++step) {
+    const QPoint point(from.x() + (at.x() - from.x()) * step / steps,
+                       from.y() + (at.y() - from.y()) * step / steps);
+    changed = PaintCellAt(point) || changed;
+  }
+  LastDrawPoint = at;
+  if (changed) {
+    DrawBoardNow();
+    ShowPopulation(false);
+  }
+}
+
+void TMainForm::FormMouseUp(Qt::MouseButton button, QPoint) {
+  if (button == Qt::LeftButton) {
+    Drawing = false;
+  }
+}
+
+bool TMainForm::PaintCellAt(QPoint at) {
+  const std::optional<TCellRef> cell = InteriorCellAt(at.x(), at.y());
+  if (!cell) {
+    return false;
+  }
+  TPlane& plane = cell->Layer == lyDown ? Board.CurDown : Board.CurUp;
+  TCellState& state = plane[CellIndex(cell->Col, cell->Row)];
+  if (state == DrawState) {
+    return false;
+  }
+  state = DrawState;
+  return true;
 }

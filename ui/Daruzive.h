@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "Form.h"
+#include "PopulationHistory.h"
 #include "RandomSource.h"
 
 class QAction;
@@ -11,11 +12,14 @@ class QMenuBar;
 class QPushButton;
 class TFormConfig;
 class TLabeledEdit;
+class TPopulationPlot;
 class TTimer;
 
 // The main window: the board, the run control and the generation count. Each tick of Timer1
 // runs one generation with the bounds read from the settings window at that moment, redraws
 // the board and counts the generation in EditGen, whose text is the only record of the count.
+// EditNum and the plot below the Create button show the population; a click on a triangle
+// toggles it, and a drag paints the state that click gave.
 class TMainForm : public TForm {
   Q_OBJECT
 
@@ -35,7 +39,11 @@ class TMainForm : public TForm {
   void Timer1Timer();
   void N2Click();
   void N3Click();
+  void N4Click();
+  void N5Click();
   void C2Click();
+
+  const TPopulationHistory& History() const { return PopulationHistory; }
 
   QPushButton* Button1;
   QGroupBox* GroupBox1;
@@ -52,14 +60,30 @@ class TMainForm : public TForm {
   QMenu* R1;
   QAction* N2;
   QAction* N3;
+  QAction* N4;
+  QAction* N5;
   QMenu* C1;
   QAction* C2;
+  TPopulationPlot* Plot;
 
  protected:
   void FormPaint() override;
+  void FormMouseDown(Qt::MouseButton button, QPoint at) override;
+  void FormMouseMove(Qt::MouseButtons held, QPoint at) override;
+  void FormMouseUp(Qt::MouseButton button, QPoint at) override;
 
  private:
   void DrawBoardNow();
+  // Shows the board's population; after a generation it also goes into the history.
+  void ShowPopulation(bool newGeneration);
+  // Gives the triangle under a point the drawing state; true when that changed it.
+  bool PaintCellAt(QPoint at);
 
   TFormConfig* FormConfig = nullptr;
+  TPopulationHistory PopulationHistory;
+
+  // A drag with the left button paints the state its first click gave.
+  bool Drawing = false;
+  TCellState DrawState = csAlive;
+  QPoint LastDrawPoint;
 };
