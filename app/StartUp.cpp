@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "Daruzive.h"
+#include "QuitOnSignal.h"
 #include "Timer.h"
 #include "UnitConfig.h"
 
@@ -73,5 +74,6 @@ int RunProgram(int argc, char* argv[]) {
 
   QApplication::setApplicationName(QString::fromLatin1(ProgramName));
   QApplication::setApplicationDisplayName(QStringLiteral("ライフゲーム"));
+  QuitOnTerminationSignals();
   return RunWindows();
 }

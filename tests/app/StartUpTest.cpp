@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +67,32 @@ class StartUpTest : public QObject {
     QVERIFY2(errors.startsWith(QStringLiteral("trilife: cannot open a window")),
              qPrintable(errors));
     QVERIFY2(!errors.contains(QLatin1Char('\n')), qPrintable(errors));
+  }
+
+  void aTerminationSignalEndsTheProgramNormally() {
+#if defined(__unix__) || defined(__APPLE__)
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TRILIFE_PROGRAM), {});
+    QVERIFY(program.waitForStarted(10000));
+    // The offscreen platform says something when the main window is shown, which is after
+    // the signals are set up; give up waiting for it after a few seconds.
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains("propagateSizeHints") && waited.elapsed() < 5000) {
+      program.waitForReadyRead(100);
+      said += program.readAllStandardError();
+    }
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+#else
+    QSKIP("no termination signals on this system");
+#endif
   }
 };
 
