@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "Daruzive.h"
 #include "QuitOnSignal.h"
@@ -40,13 +41,13 @@ struct THeldMessage {
   QtMsgType Type;
   QString Text;
 };
-QList<THeldMessage>* HeldMessages = nullptr;
+QList<THeldMessage> HeldMessages;
 
 void HoldStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
   if (type == QtFatalMsg) {
     ExitWithoutDisplay("the display could not be opened");
   }
-  HeldMessages->append({type, text});
+  HeldMessages.append({type, text});
 }
 
 }  // namespace
@@ -62,18 +63,18 @@ int RunWindows() {
 int RunProgram(int argc, char* argv[]) {
   CheckDisplay();
 
-  QList<THeldMessage> held;
-  HeldMessages = &held;
   const QtMessageHandler previous = qInstallMessageHandler(HoldStartUpMessage);
   QApplication application(argc, argv);
   qInstallMessageHandler(previous);
-  HeldMessages = nullptr;
+  const QList<THeldMessage> held = std::exchange(HeldMessages, {});
   for (const THeldMessage& message : held) {
     qt_message_output(message.Type, QMessageLogContext(), message.Text);
   }
 
   QApplication::setApplicationName(QString::fromLatin1(ProgramName));
   QApplication::setApplicationDisplayName(QStringLiteral("ライフゲーム"));
+  // Lets Wayland desktops match the window to its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.trilife.TriLife"));
   QuitOnTerminationSignals();
   return RunWindows();
 }

@@ -33,8 +33,8 @@ struct TBoard {
   TPlane NextUp{};
 };
 
-static_assert(sizeof(TPlane) == PlaneCells);
-static_assert(sizeof(TBoard) == 4 * PlaneCells);
-static_assert(offsetof(TBoard, CurUp) == 1 * PlaneCells);
-static_assert(offsetof(TBoard, NextDown) == 2 * PlaneCells);
-static_assert(offsetof(TBoard, NextUp) == 3 * PlaneCells);
+static_assert(sizeof(TPlane) == std::size_t{PlaneCells});
+static_assert(sizeof(TBoard) == 4 * sizeof(TPlane));
+static_assert(offsetof(TBoard, CurUp) == 1 * sizeof(TPlane));
+static_assert(offsetof(TBoard, NextDown) == 2 * sizeof(TPlane));
+static_assert(offsetof(TBoard, NextUp) == 3 * sizeof(TPlane));

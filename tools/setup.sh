@@ -13,7 +13,7 @@ build_packages=(
   fonts-ipafont-gothic
 )
 test_packages=(
-  xvfb xauth xdotool clang libclang-rt-14-dev clang-tidy clang-format cppcheck
+  xvfb xauth xdotool x11-utils clang libclang-rt-14-dev clang-tidy clang-format cppcheck
   appstream desktop-file-utils dpkg-dev file
 )
 
