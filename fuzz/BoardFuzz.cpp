@@ -1,0 +1,384 @@
+// Runs a short session on an arbitrary board and checks the board, the step and the drawing
+// after every operation.
+//
+// Input, little-endian, every missing byte taken as 0:
+//   0   four int32 rule bounds: LiveLower, LiveUpper, EmptyLower, EmptyUpper
+//   16  int32 fill density
+//   20  uint32 seed of the random source
+//   24  operation count (the byte modulo MaxOperations + 1)
+//   25  MaxOperations records of five bytes: the kind (modulo 4: step, fill, clear,
+//       draw), then two uint16 of the pixel a drawing stroke hits (x modulo 640 and y modulo
+//       560, each less 20, so that strokes reach a little past every edge of the board)
+//   65  the current interior, CurDown then CurUp, column by column (missing cells: csEmpty)
+//   ... the next planes' interior in the same order (missing cells: 0)
+// The rings hold what the program keeps there: csBorder in the current planes, 0 in the next.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BoardChecks.h"
+#include "BoardView.h"
+#include "HitTest.h"
+#include "Population.h"
+#include "RandomSource.h"
+#include "RecordingCanvas.h"
+#include "ReferenceStep.h"
+#include "Seeding.h"
+#include "Step.h"
+
+namespace {
+
+constexpr int MaxOperations = 8;
+
+// The board's pixel area as the glyphs' top-left corners span it: 30 columns of two triangles
+// 10 px apart, the rightmost at half-width position 59, and 30 rows 17 px apart, the ▲ of the
+// last row 2 px below its ▼.
+constexpr int GlyphLeftmost = 0;
+constexpr int GlyphRightmost = 10 * (2 * BoardSize - 1);  // 590
+constexpr int GlyphTopmost = 10;
+constexpr int GlyphBottommost = 17 * (BoardSize - 1) + 12;  // 505
+
+// Hands out the input's bytes in order, and zeros once they run out.
+class TInput {
+ public:
+  TInput(const std::uint8_t* data, std::size_t size) : Data(data), Size(size) {}
+
+  bool Empty() const { return At >= Size; }
+
+  std::uint8_t Byte() { return At < Size ? Data[At++] : 0; }
+
+  std::uint32_t Word(int bytes) {
+    std::uint32_t word = 0;
+    for (int i = 0; i < bytes; ++i) {
+      word |= std::uint32_t{Byte()} << (8 * i);
+    }
+    return word;
+  }
+
+  int Int32() { return static_cast<int>(Word(4)); }
+
+ private:
+  const std::uint8_t* Data;
+  std::size_t Size;
+  std::size_t At = 0;
+};
+
+[[noreturn]] void Fail(const std::string& what, const std::string& after) {
+  std::fprintf(stderr, "board check failed after %s: %s\n", after.c_str(), what.c_str());
+  std::abort();
+}
+
+std::string BoundsText(const TRuleBounds& bounds) {
+  return "bounds " + std::to_string(bounds.LiveLower) + " " + std::to_string(bounds.LiveUpper) +
+         " " + std::to_string(bounds.EmptyLower) + " " + std::to_string(bounds.EmptyUpper);
+}
+
+// The first cell, over all four planes, in which two boards differ.
+std::optional<std::string> FirstDifference(const TBoard& got, const TBoard& expected) {
+  const struct {
+    const char* Name;
+    const TPlane& Got;
+    const TPlane& Expected;
+  } planes[] = {{"CurDown", got.CurDown, expected.CurDown},
+                {"CurUp", got.CurUp, expected.CurUp},
+                {"NextDown", got.NextDown, expected.NextDown},
+                {"NextUp", got.NextUp, expected.NextUp}};
+  for (const auto& plane : planes) {
+    for (int col = 0; col < BoardSize; ++col) {
+      for (int row = 0; row < BoardSize; ++row) {
+        const int at = CellIndex(col, row);
+        if (plane.Got[at] != plane.Expected[at]) {
+          return board_checks::CellName(plane.Name, col, row) + " holds " +
+                 std::to_string(int{plane.Got[at]}) + ", expected " +
+                 std::to_string(int{plane.Expected[at]});
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The rings alone: csBorder in the current planes, 0 in the next ones.
+std::optional<std::string> RingViolation(const TBoard& board) {
+  for (const TPlane* plane : {&board.CurDown, &board.CurUp, &board.NextDown, &board.NextUp}) {
+    for (int col = 0; col < BoardSize; ++col) {
+      for (int row = 0; row < BoardSize; ++row) {
+        if (!IsInterior(col, row) && (*plane)[CellIndex(col, row)] != csBorder) {
+          return "ring cell (" + std::to_string(col) + ", " + std::to_string(row) + ") holds " +
+                 std::to_string(int{(*plane)[CellIndex(col, row)]});
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool SameNextPlanes(const TBoard& a, const TBoard& b) {
+  return a.NextDown == b.NextDown && a.NextUp == b.NextUp;
+}
+
+std::optional<TColor> ExpectedColor(TCellState state) {
+  switch (state) {
+    case csBorder:
+      return clBtnFace;
+    case csEmpty:
+      return clWhite;
+    case csAlive:
+      return clRed;
+    case csNewborn:
+      return clBlue;
+  }
+  return std::nullopt;
+}
+
+// The triangle whose glyph GlyphTopLeft puts at each pixel of the board's area, as
+// 2 × CellIndex + layer, or -1 where no glyph starts. No two triangles share a position.
+class TGlyphLayout {
+ public:
+  TGlyphLayout() : Cells(Width * Height, -1) {
+    for (TLayer layer : {lyDown, lyUp}) {
+      for (int col = 0; col < BoardSize; ++col) {
+        for (int row = 0; row < BoardSize; ++row) {
+          const TPixelPoint at = GlyphTopLeft(layer, col, row);
+          if (!Inside(at.X, at.Y)) {
+            Fail("GlyphTopLeft puts a triangle outside the board", "laying out the glyphs");
+          }
+          int& cell = Cells[Slot(at.X, at.Y)];
+          if (cell != -1) {
+            Fail("two triangles share a glyph position", "laying out the glyphs");
+          }
+          cell = 2 * CellIndex(col, row) + (layer == lyUp ? 1 : 0);
+        }
+      }
+    }
+  }
+
+  static bool Inside(int x, int y) {
+    return x >= GlyphLeftmost && x <= GlyphRightmost && y >= GlyphTopmost && y <= GlyphBottommost;
+  }
+
+  // Only for a pixel Inside the area.
+  int CellAt(int x, int y) const { return Cells[Slot(x, y)]; }
+
+ private:
+  static constexpr int Width = GlyphRightmost - GlyphLeftmost + 1;
+  static constexpr int Height = GlyphBottommost - GlyphTopmost + 1;
+
+  static std::size_t Slot(int x, int y) {
+    return static_cast<std::size_t>((y - GlyphTopmost) * Width + (x - GlyphLeftmost));
+  }
+
+  std::vector<int> Cells;
+};
+
+// DrawBoard must draw every triangle once at its glyph position, inside the board's pixel area,
+// in its state's colour, and must leave the colour alone for a state that has none.
+void CheckDrawing(const TBoard& board, const std::string& after) {
+  static const TGlyphLayout layout;
+  TRecordingCanvas canvas;
+  canvas.Calls.reserve(4 * PlaneCells);
+  SetupBoardCanvas(canvas);
+  canvas.Calls.clear();
+  DrawBoard(board, canvas);
+
+  std::array<bool, 2 * PlaneCells> drawn{};
+  int outputs = 0;
+  int colourCalls = 0;  // since the last text output
+  for (const TCanvasCall& call : canvas.Calls) {
+    if (call.Kind == TCanvasCall::ckFontColor) {
+      ++colourCalls;
+      continue;
+    }
+    if (call.Kind != TCanvasCall::ckTextOut) {
+      Fail("DrawBoard changed the font size or the brush", after);
+    }
+    ++outputs;
+    const auto where = [&call] {
+      return "(" + std::to_string(call.X) + ", " + std::to_string(call.Y) + ")";
+    };
+    if (!TGlyphLayout::Inside(call.X, call.Y)) {
+      Fail("text output at " + where() + " lies outside the board", after);
+    }
+    const int cell = layout.CellAt(call.X, call.Y);
+    if (cell < 0) {
+      Fail("text output at " + where() + " is no triangle's glyph position", after);
+    }
+    bool& seen = drawn[static_cast<std::size_t>(cell)];
+    if (seen) {
+      Fail("two text outputs at " + where(), after);
+    }
+    seen = true;
+    const bool up = cell % 2 == 1;
+    if (call.Text != (up ? UpGlyph : DownGlyph)) {
+      Fail("wrong glyph at " + where(), after);
+    }
+    const TCellState state = (up ? board.CurUp : board.CurDown)[static_cast<std::size_t>(cell / 2)];
+    const std::optional<TColor> expected = ExpectedColor(state);
+    if (expected && call.Color != *expected) {
+      Fail("state " + std::to_string(int{state}) + " at " + where() + " drawn in colour " +
+               std::to_string(int{call.Color}),
+           after);
+    }
+    if (!expected && colourCalls != 0) {
+      Fail(
+          "a colour was set for the unknown state " + std::to_string(int{state}) + " at " + where(),
+          after);
+    }
+    colourCalls = 0;
+  }
+  if (outputs != 2 * PlaneCells) {
+    Fail("DrawBoard made " + std::to_string(outputs) + " text outputs", after);
+  }
+}
+
+void CheckPopulation(const TBoard& board, const std::string& after) {
+  using board_checks::CountInterior;
+  const TPopulation population = CountPopulation(board);
+  const int newborn =
+      CountInterior(board.CurDown, csNewborn) + CountInterior(board.CurUp, csNewborn);
+  const int living =
+      newborn + CountInterior(board.CurDown, csAlive) + CountInterior(board.CurUp, csAlive);
+  if (population.Living != living || population.Newborn != newborn) {
+    Fail("CountPopulation gave " + std::to_string(population.Living) + " living, " +
+             std::to_string(population.Newborn) + " newborn; the board holds " +
+             std::to_string(living) + " and " + std::to_string(newborn),
+         after);
+  }
+}
+
+// Checks every interior cell of both current planes against `expected`.
+void CheckInteriorAll(const TBoard& board, TCellState expected, const std::string& what,
+                      const std::string& after) {
+  for (const TPlane* plane : {&board.CurDown, &board.CurUp}) {
+    if (board_checks::CountInterior(*plane, expected) != InteriorSide * InteriorSide) {
+      Fail(what, after);
+    }
+  }
+}
+
+void CheckBoard(const TBoard& board, bool sound, const std::string& after) {
+  if (const auto ring = RingViolation(board)) {
+    Fail(*ring, after);
+  }
+  if (sound) {
+    const std::string violation = board_checks::InvariantViolation(board);
+    if (!violation.empty()) {
+      Fail(violation, after);
+    }
+  }
+  CheckPopulation(board, after);
+  CheckDrawing(board, after);
+}
+
+void ReadInterior(TInput& input, TPlane& plane, std::uint8_t missing) {
+  for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+    for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+      plane[CellIndex(col, row)] = static_cast<TCellState>(input.Empty() ? missing : input.Byte());
+    }
+  }
+}
+
+struct TOperation {
+  std::uint8_t Kind;
+  int X;
+  int Y;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TInput input(data, size);
+  TRuleBounds bounds;
+  bounds.LiveLower = input.Int32();
+  bounds.LiveUpper = input.Int32();
+  bounds.EmptyLower = input.Int32();
+  bounds.EmptyUpper = input.Int32();
+  const int density = input.Int32();
+  const std::uint32_t seed = input.Word(4);
+  const int operationCount = input.Byte() % (MaxOperations + 1);
+  TOperation operations[MaxOperations];
+  for (TOperation& operation : operations) {
+    operation.Kind = input.Byte();
+    operation.X = static_cast<int>(input.Word(2) % 640) - 20;
+    operation.Y = static_cast<int>(input.Word(2) % 560) - 20;
+  }
+
+  TBoard board{};  // every cell csBorder, and 0 in the next planes
+  ReadInterior(input, board.CurDown, csEmpty);
+  ReadInterior(input, board.CurUp, csEmpty);
+  ReadInterior(input, board.NextDown, 0);
+  ReadInterior(input, board.NextUp, 0);
+
+  TRandomSource random;
+  random.Seed(seed);
+
+  // Until a step, fill or clear rewrites it, the interior may hold anything.
+  bool sound = false;
+  CheckBoard(board, sound, "loading");
+  for (int i = 0; i < operationCount; ++i) {
+    const TOperation& operation = operations[i];
+    const TBoard before = board;
+    std::string after = "operation " + std::to_string(i) + " ";
+    switch (operation.Kind % 4) {
+      case 0: {
+        after += "(step, " + BoundsText(bounds) + ")";
+        TBoard expected = board;
+        ReferenceStep(expected, bounds);
+        StepGeneration(board, bounds);
+        if (const auto difference = FirstDifference(board, expected)) {
+          Fail("StepGeneration differs from the reference step: " + *difference, after);
+        }
+        sound = true;
+        break;
+      }
+      case 1: {
+        after += "(fill, density " + std::to_string(density) + ")";
+        SeedByDensity(board, random, density);
+        if (density <= 0) {
+          CheckInteriorAll(board, csEmpty, "a fill below density 1 left a cell alive", after);
+        } else if (density == 1) {
+          CheckInteriorAll(board, csAlive, "a fill of density 1 left a cell empty", after);
+        }
+        if (!SameNextPlanes(board, before)) {
+          Fail("the fill wrote to the next planes", after);
+        }
+        sound = true;
+        break;
+      }
+      case 2: {
+        after += "(clear)";
+        ClearInterior(board);
+        CheckInteriorAll(board, csEmpty, "clearing left a cell that is not empty", after);
+        if (!SameNextPlanes(board, before)) {
+          Fail("clearing wrote to the next planes", after);
+        }
+        sound = true;
+        break;
+      }
+      default: {
+        // A stroke as the mouse makes it: the triangle under the pointer turns empty when it
+        // lives and alive otherwise; off the interior nothing changes.
+        after +=
+            "(draw at " + std::to_string(operation.X) + ", " + std::to_string(operation.Y) + ")";
+        const std::optional<TCellRef> cell = InteriorCellAt(operation.X, operation.Y);
+        if (cell) {
+          if (!IsInterior(cell->Col, cell->Row)) {
+            Fail("InteriorCellAt gave a cell of the ring or off the board", after);
+          }
+          TPlane& plane = cell->Layer == lyDown ? board.CurDown : board.CurUp;
+          TCellState& state = plane[CellIndex(cell->Col, cell->Row)];
+          state = IsLiving(state) ? csEmpty : csAlive;
+        }
+        break;
+      }
+    }
+    CheckBoard(board, sound, after);
+  }
+  return 0;
+}
