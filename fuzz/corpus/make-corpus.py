@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets into the folders beside this script.
+
+Each seed is small and made by hand to start the fuzzer at a case worth mutating; the layouts
+are the ones the targets' sources describe. Run it again after changing a layout.
+"""
+
+import random
+import struct
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+INT_MIN = -(2**31)
+INT_MAX = 2**31 - 1
+
+INTERIOR = 28 * 28  # cells of one plane's interior
+STEP, FILL, CLEAR, DRAW = 0, 1, 2, 3
+MAX_OPERATIONS = 8
+
+
+def write(target, name, data):
+    folder = HERE / target
+    folder.mkdir(exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def spin_text(min_value, text=b"", units=None):
+    """minValue, then the text bytes; `units` gives UTF-16 code units instead."""
+    if units is not None:
+        text = b"".join(struct.pack("<H", unit) for unit in units)
+    return struct.pack("<i", min_value) + text
+
+
+def operation(kind, x=0, y=0):
+    # The fuzzer maps x to x % 640 - 20 and y to y % 560 - 20.
+    return struct.pack("<BHH", kind, (x + 20) % 640, (y + 20) % 560)
+
+
+def board(bounds, density, seed, operations, current=None, following=None):
+    data = struct.pack("<4iiI", *bounds, density, seed)
+    data += bytes([len(operations)])
+    padded = operations + [(STEP,)] * (MAX_OPERATIONS - len(operations))
+    data += b"".join(operation(*op) for op in padded)
+    if current is not None:
+        data += bytes(current)
+    if following is not None:
+        data += bytes(following)
+    return data
+
+
+def main():
+    write("fuzz_spin_text", "plain", spin_text(0, b"42"))
+    write("fuzz_spin_text", "signed-limits", spin_text(7, b"-2147483648"))
+    write("fuzz_spin_text", "just-too-big", spin_text(-3, b"+2147483648"))
+    write("fuzz_spin_text", "decimal", spin_text(1, b"1.5"))
+    write("fuzz_spin_text", "space", spin_text(100, b" 5"))
+    write("fuzz_spin_text", "sign-only", spin_text(INT_MIN, b"-"))
+    write("fuzz_spin_text", "empty", spin_text(INT_MAX))
+    write("fuzz_spin_text", "leading-zeros", spin_text(2, b"-0000000000002147483647"))
+    write("fuzz_spin_text", "arabic-indic", spin_text(5, "\u0663\u0664".encode()))
+    write("fuzz_spin_text", "fullwidth", spin_text(5, "\uff11\uff12".encode()))
+    write("fuzz_spin_text", "byte-order-mark", spin_text(9, "\ufeff12".encode()))
+    write("fuzz_spin_text", "lone-surrogate", spin_text(6, units=[0x31, 0xD800, 0x32]))
+    write("fuzz_spin_text", "nul", spin_text(6, units=[0x31, 0x0000, 0x32]))
+
+    rng = random.Random(20240601)
+    usual = (2, 4, 2, 4)
+    # Pixels of the interior near the middle, the corners and the ring.
+    middle, near_corner, ring = (300, 260), (31, 31), (5, 15)
+
+    write("fuzz_board", "session",
+          board(usual, 2, 1,
+                [(FILL,), (STEP,), (STEP,), (DRAW, *middle), (STEP,), (CLEAR,),
+                 (DRAW, *near_corner), (DRAW, *ring)]))
+    write("fuzz_board", "all-alive",
+          board((0, 7, 0, 7), 1, 2, [(FILL,), (STEP,), (STEP,), (STEP,)]))
+    write("fuzz_board", "no-density",
+          board((INT_MIN, INT_MAX, INT_MIN, INT_MAX), INT_MIN, 3, [(FILL,), (STEP,), (FILL,)]))
+
+    # Every state and a few bytes that are none, in the current and the next interior.
+    values = [0, 1, 10, 100, 2, 9, 11, 99, 101, 255]
+    current = [rng.choice(values) for _ in range(2 * INTERIOR)]
+    following = [rng.randrange(256) for _ in range(2 * INTERIOR)]
+    write("fuzz_board", "mixed-garbage",
+          board((-1, 154, 3, 5), -7, 4, [(DRAW, *middle), (STEP,), (DRAW, *middle), (STEP,)],
+                current, following))
+
+    # The usual states only, drawn and stepped without a fill first.
+    usual_states = [rng.choice([1, 1, 1, 10, 100]) for _ in range(2 * INTERIOR)]
+    write("fuzz_board", "usual-states",
+          board(usual, 3, 5, [(STEP,), (DRAW, 100, 100), (STEP,), (STEP,), (STEP,), (STEP,)],
+                usual_states, [0] * (2 * INTERIOR)))
+
+    write("fuzz_hit_test", "interior", struct.pack("<8i", 300, 260, 31, 31, 40, 30, 579, 505))
+    write("fuzz_hit_test", "ring-and-outside",
+          struct.pack("<8i", 5, 15, 595, 300, -1, -1, 10000, 10000))
+
+
+if __name__ == "__main__":
+    main()
