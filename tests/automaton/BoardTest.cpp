@@ -61,7 +61,7 @@ TEST(IndexGeometry, RowsAlternateTheOrderOfTheTwoTriangles) {
 
 TEST(IndexGeometry, EachRowIsAContinuousTilingAndRowsStack) {
   for (int row = 0; row < BoardSize; ++row) {
-    std::array<int, 2 * BoardSize> seen{};
+    std::array<int, std::size_t{2} * BoardSize> seen{};
     for (int col = 0; col < BoardSize; ++col) {
       ++seen[static_cast<std::size_t>(HalfWidthPosition(lyDown, col, row))];
       ++seen[static_cast<std::size_t>(HalfWidthPosition(lyUp, col, row))];

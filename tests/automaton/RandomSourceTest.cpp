@@ -36,6 +36,8 @@ TEST(RandomSource, AFixedSeedRepeatsItsDraws) {
   second.Seed(42);
   std::vector<int> a;
   std::vector<int> b;
+  a.reserve(100);
+  b.reserve(100);
   for (int i = 0; i < 100; ++i) {
     a.push_back(first.Draw(1000));
     b.push_back(second.Draw(1000));
@@ -43,6 +45,7 @@ TEST(RandomSource, AFixedSeedRepeatsItsDraws) {
   EXPECT_EQ(a, b);
   second.Seed(43);
   std::vector<int> c;
+  c.reserve(100);
   for (int i = 0; i < 100; ++i) {
     c.push_back(second.Draw(1000));
   }

@@ -273,7 +273,7 @@ void TQtCanvasTest::repaintingAnUnchangedBoardGivesTheSameImage() {
   QImage second = FaceImage();
   Paint(boardCanvas.Canvas, second, board);
   QVERIFY(first == second);
-  QCOMPARE(boardCanvas.Canvas.BlittedTexts(), std::int64_t{2 * 1800});
+  QCOMPARE(boardCanvas.Canvas.BlittedTexts(), 2 * std::int64_t{1800});
 }
 
 void TQtCanvasTest::glyphImagesMatchDrawText_data() {
