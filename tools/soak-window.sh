@@ -178,8 +178,8 @@ mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 if [ "$asan" = 1 ]; then
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-  if [ -z "${LSAN_OPTIONS:-}" ] && [ -f "$repo/tools/lsan.supp" ]; then
-    export LSAN_OPTIONS=suppressions=$repo/tools/lsan.supp:print_suppressions=1
+  if [[ ${LSAN_OPTIONS:-} != *suppressions=* ]] && [ -f "$repo/tools/lsan.supp" ]; then
+    export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$repo/tools/lsan.supp:print_suppressions=1
   fi
 fi
 
@@ -204,6 +204,18 @@ share() { # percentage of one core: ticks over seconds
 }
 alive() {
   kill -0 "$app_pid" 2>/dev/null
+}
+# Dies when the program has ended, saying how: its exit status or the signal that killed it.
+die_unless_alive() {
+  alive && return 0
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=
+  if [ "$status" -gt 128 ]; then
+    die "the program ended $1, by signal $(kill -l $((status - 128)) 2>/dev/null || echo $((status - 128)))" \
+      "(see $out/stderr.log)"
+  fi
+  die "the program ended $1, with exit status $status (see $out/stderr.log)"
 }
 
 "$program" >"$out/stdout.log" 2>"$out/stderr.log" &
@@ -287,7 +299,7 @@ fi
 # --- the run --------------------------------------------------------------------------------
 
 sleep "$warmup"
-alive || die "the program died during the warm-up"
+die_unless_alive "during the warm-up"
 
 changes_over "$duration" >"$out/changes" &
 counter_pid=$!
@@ -332,7 +344,7 @@ while :; do
   sleep 1
 done
 
-alive || die "the program died after $((SECONDS - start_s)) s of the run (see $out/stderr.log)"
+die_unless_alive "after $((SECONDS - start_s)) s of the run"
 [ "${#failures[@]}" -eq 0 ] || die "the keys no longer reached the program"
 rss_end=$(rss_kb)
 rss_samples+=("$rss_end")
