@@ -19,10 +19,10 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10}
-[[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 1 ] || {
+if ! [[ $runs =~ ^[0-9]+$ ]] || [ "$runs" -lt 1 ]; then
   echo "usage: $0 [RUNS]" >&2
   exit 2
-}
+fi
 program=${STARTUP_PROGRAM:-$repo/build/app/trilife}
 [ -x "$program" ] || {
   echo "no program at $program: build it first" >&2
@@ -74,7 +74,8 @@ done
   exit 1
 }
 
-export DISPLAY=:$(head -n1 "$work/display")
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 unset WAYLAND_DISPLAY

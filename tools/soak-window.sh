@@ -39,9 +39,13 @@ usage() {
   exit 2
 }
 
-[ $# -ge 1 ] && [ $# -le 2 ] || usage
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  usage
+fi
 duration=$1
-[[ $duration =~ ^[0-9]+$ ]] && [ "$duration" -ge 1 ] || usage
+if ! [[ $duration =~ ^[0-9]+$ ]] || [ "$duration" -lt 1 ]; then
+  usage
+fi
 program=${2:-$repo/build/app/trilife}
 [ -x "$program" ] || {
   echo "no program at $program: build it first" >&2
@@ -168,13 +172,15 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$out/display" ] || die "Xvfb did not start (see $out/xvfb.log)"
-export DISPLAY=:$(head -n1 "$out/display")
+DISPLAY=:$(head -n1 "$out/display")
+export DISPLAY
 fb=$out/fb/Xvfb_screen0
 
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$out/runtime
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 0700 "$XDG_RUNTIME_DIR"
 if [ "$asan" = 1 ]; then
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -229,12 +235,12 @@ win_x=$X
 win_y=$Y
 # Rows of the board below where the settings window opens, so that only the board's own
 # changes are counted.
-board_area="$((win_x + 25)) $((win_y + 180)) 560 330"
+board_area=("$((win_x + 25))" "$((win_y + 180))" 560 330)
 for _ in $(seq 100); do
-  python3 "$out/screen.py" "$fb" painted $board_area && break
+  python3 "$out/screen.py" "$fb" painted "${board_area[@]}" && break
   sleep 0.1
 done
-python3 "$out/screen.py" "$fb" painted $board_area || die "the board was not painted"
+python3 "$out/screen.py" "$fb" painted "${board_area[@]}" || die "the board was not painted"
 
 # Keys go to the window that has the focus; without a window manager, give it.
 keys_to() {
@@ -262,7 +268,7 @@ settings_hidden() {
 }
 
 changes_over() { # seconds: the board's changes over that time
-  python3 "$out/screen.py" "$fb" changes $board_area "$1"
+  python3 "$out/screen.py" "$fb" changes "${board_area[@]}" "$1"
 }
 
 # --- the interval ---------------------------------------------------------------------------
