@@ -141,7 +141,7 @@ std::optional<TColor> ExpectedColor(TCellState state) {
 // 2 × CellIndex + layer, or -1 where no glyph starts. No two triangles share a position.
 class TGlyphLayout {
  public:
-  TGlyphLayout() : Cells(Width * Height, -1) {
+  TGlyphLayout() : Cells(std::size_t{Width} * Height, -1) {
     for (TLayer layer : {lyDown, lyUp}) {
       for (int col = 0; col < BoardSize; ++col) {
         for (int row = 0; row < BoardSize; ++row) {
@@ -171,7 +171,8 @@ class TGlyphLayout {
   static constexpr int Height = GlyphBottommost - GlyphTopmost + 1;
 
   static std::size_t Slot(int x, int y) {
-    return static_cast<std::size_t>((y - GlyphTopmost) * Width + (x - GlyphLeftmost));
+    return static_cast<std::size_t>(y - GlyphTopmost) * Width +
+           static_cast<std::size_t>(x - GlyphLeftmost);
   }
 
   std::vector<int> Cells;
@@ -182,12 +183,12 @@ class TGlyphLayout {
 void CheckDrawing(const TBoard& board, const std::string& after) {
   static const TGlyphLayout layout;
   TRecordingCanvas canvas;
-  canvas.Calls.reserve(4 * PlaneCells);
+  canvas.Calls.reserve(std::size_t{4} * PlaneCells);
   SetupBoardCanvas(canvas);
   canvas.Calls.clear();
   DrawBoard(board, canvas);
 
-  std::array<bool, 2 * PlaneCells> drawn{};
+  std::array<bool, std::size_t{2} * PlaneCells> drawn{};
   int outputs = 0;
   int colourCalls = 0;  // since the last text output
   for (const TCanvasCall& call : canvas.Calls) {

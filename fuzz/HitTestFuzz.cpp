@@ -62,7 +62,7 @@ std::optional<TCellRef> ExpectedCell(int x, int y) {
   const std::int64_t bandTop = FirstBandTop + RowPitch * row;
   // Only the triangles at positions right - 1 and right span the pixel's column.
   const std::int64_t right = FloorDiv(x, TriangleWidth / 2);
-  if (right < -1 || right > 2 * BoardSize) {
+  if (right < -1 || right > std::int64_t{2} * BoardSize) {
     return std::nullopt;
   }
   std::optional<TCellRef> found;
