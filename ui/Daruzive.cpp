@@ -31,8 +31,9 @@ namespace {
 constexpr int ClientWidth = 733;
 constexpr int ClientHeight = 526;
 
-// Everything the board's glyphs can cover, so that a redraw leaves the controls alone.
-constexpr QRect BoardArea{0, 0, 601, 526};
+// The board as far as it can be seen. The controls start at x 600; a redraw reaching past it
+// would repaint them with every tick.
+constexpr QRect BoardArea{0, 0, 600, 526};
 
 TLabeledEdit* MakeStatusBox(QWidget* parent, const char* name, const QString& caption, int top) {
   auto* edit = new TLabeledEdit(parent);
@@ -214,12 +215,16 @@ void TMainForm::FormMouseMove(Qt::MouseButtons held, QPoint at) {
     return;
   }
   // Every triangle on the way counts, however far the pointer moved since the last event.
-  const QPoint from = LastDrawPoint;
-  const int steps = std::max(std::abs(at.x() - from.x()), std::abs(at.y() - from.y()));
+  // 64 bits: a grabbed pointer may report points far outside the window.
+  const qint64 fromX = LastDrawPoint.x();
+  const qint64 fromY = LastDrawPoint.y();
+  const qint64 dx = at.x() - fromX;
+  const qint64 dy = at.y() - fromY;
+  const qint64 steps = std::max(std::abs(dx), std::abs(dy));
   bool changed = false;
-  for (int step = 1; step <= steps; ++step) {
-    const QPoint point(from.x() + (at.x() - from.x()) * step / steps,
-                       from.y() + (at.y() - from.y()) * step / steps);
+  for (qint64 step = 1; step <= steps; ++step) {
+    const QPoint point(static_cast<int>(fromX + dx * step / steps),
+                       static_cast<int>(fromY + dy * step / steps));
     changed = PaintCellAt(point) || changed;
   }
   LastDrawPoint = at;

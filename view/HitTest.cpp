@@ -31,6 +31,12 @@ bool Contains(bool pointsUp, int position, int bandTop, int x, int y) {
 }  // namespace
 
 std::optional<TCellRef> InteriorCellAt(int x, int y) {
+  // The board lies well inside this square; outside it there is no cell, and inside it the
+  // arithmetic below stays far from overflowing.
+  constexpr int Far = 1 << 16;
+  if (x < -Far || x > Far || y < -Far || y > Far) {
+    return std::nullopt;
+  }
   const int row = FloorDiv(y - FirstBandTop, RowPitch);
   const int bandTop = FirstBandTop + RowPitch * row;
   const int right = FloorDiv(x, HalfWidth);

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <climits>
 
 #include "BoardView.h"
 #include "HitTest.h"
@@ -57,6 +58,10 @@ class HitTestTest : public QObject {
     QTest::newRow("left of the board") << -3 << 100 << std::optional<TCellRef>{};
     QTest::newRow("right of the board") << 700 << 100 << std::optional<TCellRef>{};
     QTest::newRow("below the board") << 300 << 600 << std::optional<TCellRef>{};
+    QTest::newRow("lowest int y") << 300 << INT_MIN << std::optional<TCellRef>{};
+    QTest::newRow("highest int x") << INT_MAX << 300 << std::optional<TCellRef>{};
+    QTest::newRow("far right, just above") << 1073741820 << -5 << std::optional<TCellRef>{};
+    QTest::newRow("both extremes") << INT_MIN << INT_MAX << std::optional<TCellRef>{};
   }
   void pointsNearTheEdgesLandInTheTriangleUnderThem() {
     QFETCH(int, x);
