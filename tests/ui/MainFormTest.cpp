@@ -218,12 +218,17 @@ class MainFormTest : public QObject {
     QVERIFY(target);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    // Return, keypad Enter, and the caption's mnemonic Alt+C.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_C, Qt::AltModifier}};
+    for (const auto& [key, modifiers] : presses) {
       form.Timer1Timer();  // leaves newborns, which a Create replaces
       QVERIFY(Newborn(TMainForm::Board) > 0);
-      QTest::keyClick(form.windowHandle(), key,
-                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-      QCOMPARE(Newborn(TMainForm::Board), 0);
+      QTest::keyClick(form.windowHandle(), key, modifiers);
+      // A mnemonic presses the button the way a click looks, a moment later.
+      QTRY_COMPARE(Newborn(TMainForm::Board), 0);
     }
     QCOMPARE(QApplication::focusWidget(), target);
   }
