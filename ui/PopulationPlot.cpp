@@ -1,7 +1,7 @@
 #include "PopulationPlot.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <array>
 
 #include "PopulationHistory.h"
 
@@ -71,23 +71,18 @@ void TPopulationPlot::paintEvent(QPaintEvent*) {
   const double dx = double(area.width() - 1) / (TPopulationHistory::Capacity - 1);
   const double x0 = area.right() - dx * (size - 1);
   const double yScale = double(area.height() - 1) / top;
-  QPainterPath living;
-  QPainterPath newborn;
+  // Fixed arrays: repainting with every generation allocates nothing for the curves.
+  std::array<QPointF, TPopulationHistory::Capacity> living;
+  std::array<QPointF, TPopulationHistory::Capacity> newborn;
   for (int i = 0; i < size; ++i) {
     const TPopulation& sample = History.At(i);
-    const QPointF l(x0 + dx * i, area.bottom() - yScale * sample.Living);
-    const QPointF n(x0 + dx * i, area.bottom() - yScale * sample.Newborn);
-    if (i == 0) {
-      living.moveTo(l);
-      newborn.moveTo(n);
-    } else {
-      living.lineTo(l);
-      newborn.lineTo(n);
-    }
+    const auto at = static_cast<std::size_t>(i);
+    living[at] = QPointF(x0 + dx * i, area.bottom() - yScale * sample.Living);
+    newborn[at] = QPointF(x0 + dx * i, area.bottom() - yScale * sample.Newborn);
   }
   painter.setClipRect(area);
   painter.setPen(QPen(NewbornColor, 1));
-  painter.drawPath(newborn);
+  painter.drawPolyline(newborn.data(), size);
   painter.setPen(QPen(LivingColor, 1));
-  painter.drawPath(living);
+  painter.drawPolyline(living.data(), size);
 }
