@@ -95,6 +95,8 @@ esac
 
 cd "$(dirname "$0")/.."
 source_dir=$PWD
+# shellcheck source=tools/lib/packages.sh
+source "$source_dir/tools/lib/packages.sh"
 build_dir=$source_dir/build-package
 is_root=false
 [ "$(id -u)" -eq 0 ] && is_root=true
@@ -115,33 +117,12 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
 check_packages=(dpkg-dev desktop-file-utils appstream file)
 run_packages=(xvfb xauth xdotool x11-utils)
 
-missing_packages() {
-  local package
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
-      echo "$package"
-    fi
-  done
-}
-
 step "Tools"
 if $is_root; then
-  mapfile -t missing < <(missing_packages "${build_packages[@]}" "${check_packages[@]}" \
-    "${run_packages[@]}")
-  if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    apt-get install -y --no-install-recommends "${missing[@]}"
-  fi
+  install_missing "${build_packages[@]}" "${check_packages[@]}" "${run_packages[@]}"
 else
-  mapfile -t missing < <(missing_packages "${build_packages[@]}" "${check_packages[@]}")
-  if [ "${#missing[@]}" -gt 0 ]; then
-    echo "These Debian packages are missing: ${missing[*]}" >&2
-    echo "Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
+  # Without root the install and start steps are skipped, so their tools are not needed.
+  install_missing "${build_packages[@]}" "${check_packages[@]}"
 fi
 echo "all there"
 

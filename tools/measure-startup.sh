@@ -18,6 +18,8 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/lib/packages.sh
+source "$repo/tools/lib/packages.sh"
 runs=${1:-10}
 if ! [[ $runs =~ ^[0-9]+$ ]] || [ "$runs" -lt 1 ]; then
   echo "usage: $0 [RUNS]" >&2
@@ -30,22 +32,7 @@ program=${STARTUP_PROGRAM:-$repo/build/app/trilife}
 }
 budget=${STARTUP_BUDGET_MS:-250}
 
-need_packages() {
-  local missing=() pair
-  for pair in "$@"; do
-    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
-  done
-  [ "${#missing[@]}" -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "missing: ${missing[*]}; install them with: sudo apt-get install -y ${missing[*]}" >&2
-    exit 2
-  fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
-need_packages Xvfb:xvfb python3:python3-minimal
+install_missing xvfb python3-minimal
 
 work=$(mktemp -d /tmp/measure-startup.XXXXXX)
 xvfb_pid=

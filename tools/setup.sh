@@ -7,6 +7,8 @@
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/lib/packages.sh
+source tools/lib/packages.sh
 
 build_packages=(
   cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,33 +24,6 @@ usage() {
   exit 2
 }
 
-missing_packages() {
-  local package
-  for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
-      echo "$package"
-    fi
-  done
-}
-
-install_missing() {
-  local missing
-  mapfile -t missing < <(missing_packages "$@")
-  if [ "${#missing[@]}" -eq 0 ]; then
-    return 0
-  fi
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "These Debian packages are missing: ${missing[*]}" >&2
-    echo "Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
 build() {
   cmake --preset default
   cmake --build --preset default
@@ -58,10 +33,7 @@ case "${1:-}" in
   run)
     install_missing "${build_packages[@]}"
     build
-    if [ -x ./build/app/trilife ]; then
-      exec ./build/app/trilife
-    fi
-    echo "Built; the program itself is not there yet."
+    exec ./build/app/trilife
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"

@@ -33,6 +33,8 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/lib/packages.sh
+source "$repo/tools/lib/packages.sh"
 
 usage() {
   echo "usage: $0 DURATION_SECONDS [PROGRAM]" >&2
@@ -61,22 +63,7 @@ mkdir -p "$out"
 
 # --- tools -----------------------------------------------------------------------------------
 
-need_packages() {
-  local missing=() pair
-  for pair in "$@"; do
-    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
-  done
-  [ "${#missing[@]}" -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "missing: ${missing[*]}; install them with: sudo apt-get install -y ${missing[*]}" >&2
-    exit 2
-  fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
-need_packages Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils python3:python3-minimal
+install_missing xvfb xdotool x11-utils python3-minimal
 
 if [ -n "${SOAK_ASAN:-}" ]; then
   asan=$SOAK_ASAN
