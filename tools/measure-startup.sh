@@ -20,6 +20,8 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=tools/lib/packages.sh
 source "$repo/tools/lib/packages.sh"
+# shellcheck source=tools/lib/xvfb.sh
+source "$repo/tools/lib/xvfb.sh"
 runs=${1:-10}
 if ! [[ $runs =~ ^[0-9]+$ ]] || [ "$runs" -lt 1 ]; then
   echo "usage: $0 [RUNS]" >&2
@@ -45,24 +47,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$work/fb" "$work/runtime"
+mkdir -p "$work/runtime"
 chmod 0700 "$work/runtime"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$work/fb" -nolisten tcp 2>"$work/xvfb.log" &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || {
+start_xvfb "$work" || {
   echo "Xvfb did not start:" >&2
   cat "$work/xvfb.log" >&2
   exit 1
 }
-
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 unset WAYLAND_DISPLAY

@@ -35,6 +35,8 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=tools/lib/packages.sh
 source "$repo/tools/lib/packages.sh"
+# shellcheck source=tools/lib/xvfb.sh
+source "$repo/tools/lib/xvfb.sh"
 
 usage() {
   echo "usage: $0 DURATION_SECONDS [PROGRAM]" >&2
@@ -149,18 +151,7 @@ die() {
   exit 1
 }
 
-mkdir -p "$out/fb"
-exec 3>"$out/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$out/fb" -nolisten tcp 2>"$out/xvfb.log" &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$out/display" ] && break
-  sleep 0.1
-done
-[ -s "$out/display" ] || die "Xvfb did not start (see $out/xvfb.log)"
-DISPLAY=:$(head -n1 "$out/display")
-export DISPLAY
+start_xvfb "$out" || die "Xvfb did not start (see $out/xvfb.log)"
 fb=$out/fb/Xvfb_screen0
 
 export QT_QPA_PLATFORM=xcb

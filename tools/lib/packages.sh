@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tools: finding and installing missing Debian packages.
 
 # Prints the packages of the arguments that are not installed, one a line.
