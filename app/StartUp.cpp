@@ -9,13 +9,12 @@
 #include <utility>
 
 #include "Daruzive.h"
+#include "ProgramIdentity.h"
 #include "QuitOnSignal.h"
 #include "Timer.h"
 #include "UnitConfig.h"
 
 namespace {
-
-constexpr const char* ProgramName = "trilife";
 
 [[noreturn]] void ExitWithoutDisplay(const char* detail) {
   std::fprintf(stderr, "%s: cannot open a window (%s)\n", ProgramName, detail);
@@ -72,9 +71,9 @@ int RunProgram(int argc, char* argv[]) {
   }
 
   QApplication::setApplicationName(QString::fromLatin1(ProgramName));
-  QApplication::setApplicationDisplayName(QStringLiteral("ライフゲーム"));
+  QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
   // Lets Wayland desktops match the window to its launcher and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.trilife.TriLife"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramAppId));
   QuitOnTerminationSignals();
   return RunWindows();
 }

@@ -14,6 +14,7 @@
 #include "HitTest.h"
 #include "LabeledEdit.h"
 #include "Population.h"
+#include "ProgramIdentity.h"
 #include "PopulationPlot.h"
 #include "Seeding.h"
 #include "SpinEdit.h"
@@ -57,7 +58,7 @@ QAction* MakeItem(QMenu* menu, const char* name, const QString& caption,
 
 TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("ライフゲーム"));
+  setWindowTitle(QString::fromUtf8(ProgramTitle));
   setFont(WindowFont(12));
   SetClientSize(ClientWidth, ClientHeight);
   move(189, 135);
