@@ -125,9 +125,15 @@ void TSpinEdit::SetValue(int value) {
 }
 
 void TSpinEdit::stepBy(int steps) {
-  // Value(), steps and Increment are 32-bit; the product and the sum need 64.
-  const std::int64_t target = std::int64_t{Value()} + std::int64_t{steps} * Step;
-  SetValue(static_cast<int>(std::clamp<std::int64_t>(target, Min, Max)));
+  const int value = Value();
+  if (value < Min || value > Max) {
+    // The bound is the nearest value the field can hold; stepping on from it would skip it.
+    BringIntoRange();
+  } else {
+    // Value(), steps and Increment are 32-bit; the product and the sum need 64.
+    const std::int64_t target = std::int64_t{value} + std::int64_t{steps} * Step;
+    SetValue(static_cast<int>(std::clamp<std::int64_t>(target, Min, Max)));
+  }
   selectAll();
 }
 
@@ -159,6 +165,9 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
     return StepNone;
   }
   const int value = Value();
+  if (value < Min || value > Max) {
+    return StepUpEnabled | StepDownEnabled;
+  }
   StepEnabled enabled = StepNone;
   if (value < Max) {
     enabled |= StepUpEnabled;

@@ -36,7 +36,9 @@ class TSpinEdit : public QAbstractSpinBox {
   // Brings the value into MinValue … MaxValue and writes its decimal text.
   void SetValue(int value);
 
-  // Moves from Value() by steps × Increment, then clamps; never wraps.
+  // From a value in range, moves by steps × Increment and clamps; never wraps. From a value
+  // outside the range, any step in either direction lands on the nearer bound, the nearest
+  // value the field can hold: with 0 … 6, Up and Down from 9 both give 6, and the next Down 5.
   void stepBy(int steps) override;
   // Drops every character but ASCII digits, '+', '-' and the locale's decimal point; the
   // text is Acceptable when it is an integer in range and Intermediate otherwise.
@@ -46,8 +48,8 @@ class TSpinEdit : public QAbstractSpinBox {
   QSize sizeHint() const override;
 
  protected:
-  // Up when Value() < MaxValue, down when Value() > MinValue, neither when read-only, so an
-  // arrow never moves the number against its direction.
+  // Inside the range, up below MaxValue and down above MinValue; outside it both, since either
+  // brings the value into range; neither when read-only.
   StepEnabled stepEnabled() const override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

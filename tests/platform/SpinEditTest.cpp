@@ -535,31 +535,52 @@ void TSpinEditTest::stepping_data() {
   QTest::addColumn<int>("increment");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<TStepBy>("how");
+  // The argument of stepBy for sbCall, the number of presses otherwise.
   QTest::addColumn<int>("steps");
   QTest::addColumn<QString>("shown");
 
-  QTest::newRow("Up in range") << 100 << 2000 << 100 << "300" << sbUpKey << 0 << "400";
-  QTest::newRow("Down in range") << 100 << 2000 << 100 << "300" << sbDownKey << 0 << "200";
-  QTest::newRow("PageUp") << 100 << 2000 << 100 << "300" << sbPageUpKey << 0 << "1300";
-  QTest::newRow("PageDown clamps") << 100 << 2000 << 100 << "300" << sbPageDownKey << 0 << "100";
-  QTest::newRow("Up to the maximum") << 100 << 2000 << 100 << "1950" << sbUpKey << 0 << "2000";
-  QTest::newRow("Up at the maximum") << 100 << 2000 << 100 << "2000" << sbUpKey << 0 << "2000";
-  QTest::newRow("Up below the range") << 100 << 2000 << 100 << "0" << sbUpKey << 0 << "100";
-  QTest::newRow("Down below the range") << 100 << 2000 << 100 << "0" << sbDownKey << 0 << "0";
-  QTest::newRow("Down above the range") << 100 << 2000 << 100 << "5000" << sbDownKey << 0 << "2000";
-  QTest::newRow("Up above the range") << 100 << 2000 << 100 << "5000" << sbUpKey << 0 << "5000";
-  QTest::newRow("Up from no number") << 100 << 2000 << 100 << "-" << sbUpKey << 0 << "200";
-  QTest::newRow("up button") << 100 << 2000 << 100 << "300" << sbUpButton << 0 << "400";
-  QTest::newRow("down button") << 100 << 2000 << 100 << "300" << sbDownButton << 0 << "200";
-  QTest::newRow("up button above the range")
-      << 100 << 2000 << 100 << "5000" << sbUpButton << 0 << "5000";
-  QTest::newRow("down button above the range")
-      << 100 << 2000 << 100 << "5000" << sbDownButton << 0 << "2000";
+  QTest::newRow("Up in range") << 100 << 2000 << 100 << "300" << sbUpKey << 1 << "400";
+  QTest::newRow("Down in range") << 100 << 2000 << 100 << "300" << sbDownKey << 1 << "200";
+  QTest::newRow("PageUp") << 100 << 2000 << 100 << "300" << sbPageUpKey << 1 << "1300";
+  QTest::newRow("PageDown clamps") << 100 << 2000 << 100 << "300" << sbPageDownKey << 1 << "100";
+  QTest::newRow("Up to the maximum") << 100 << 2000 << 100 << "1950" << sbUpKey << 1 << "2000";
+  QTest::newRow("Up at the maximum") << 100 << 2000 << 100 << "2000" << sbUpKey << 1 << "2000";
+  QTest::newRow("Down at the minimum") << 100 << 2000 << 100 << "100" << sbDownKey << 1 << "100";
+  QTest::newRow("Up from no number") << 100 << 2000 << 100 << "-" << sbUpKey << 1 << "200";
+  QTest::newRow("up button") << 100 << 2000 << 100 << "300" << sbUpButton << 1 << "400";
+  QTest::newRow("down button") << 100 << 2000 << 100 << "300" << sbDownButton << 1 << "200";
 
-  // stepBy itself computes from the value read and clamps, whatever the direction.
+  // From outside the range either direction lands on the nearer bound, the nearest value the
+  // field can hold, and the next press steps from there.
+  QTest::newRow("Up above the range") << 0 << 6 << 1 << "9" << sbUpKey << 1 << "6";
+  QTest::newRow("Down above the range") << 0 << 6 << 1 << "9" << sbDownKey << 1 << "6";
+  QTest::newRow("Down twice above the range") << 0 << 6 << 1 << "9" << sbDownKey << 2 << "5";
+  QTest::newRow("Up twice below the range") << 100 << 2000 << 100 << "0" << sbUpKey << 2 << "200";
+  QTest::newRow("up button twice above the range") << 0 << 6 << 1 << "9" << sbUpButton << 2 << "6";
+  QTest::newRow("Up below the range") << 100 << 2000 << 100 << "0" << sbUpKey << 1 << "100";
+  QTest::newRow("Down below the range") << 100 << 2000 << 100 << "0" << sbDownKey << 1 << "100";
+  QTest::newRow("PageUp above the range")
+      << 100 << 2000 << 100 << "5000" << sbPageUpKey << 1 << "2000";
+  QTest::newRow("PageDown above the range")
+      << 100 << 2000 << 100 << "5000" << sbPageDownKey << 1 << "2000";
+  QTest::newRow("PageUp below the range")
+      << 100 << 2000 << 100 << "-5" << sbPageUpKey << 1 << "100";
+  QTest::newRow("up button above the range")
+      << 100 << 2000 << 100 << "5000" << sbUpButton << 1 << "2000";
+  QTest::newRow("down button above the range")
+      << 100 << 2000 << 100 << "5000" << sbDownButton << 1 << "2000";
+  QTest::newRow("up button below the range")
+      << 100 << 2000 << 100 << "0" << sbUpButton << 1 << "100";
+  QTest::newRow("down button below the range")
+      << 100 << 2000 << 100 << "0" << sbDownButton << 1 << "100";
+
+  // stepBy itself computes from the value read and clamps; from outside the range any number
+  // of steps either way lands on the nearer bound.
   QTest::newRow("stepBy up above the range") << 0 << 6 << 1 << "9" << sbCall << 1 << "6";
+  QTest::newRow("stepBy down above the range") << 0 << 6 << 1 << "9" << sbCall << -3 << "6";
   QTest::newRow("stepBy down below the range")
       << 100 << 2000 << 100 << "0" << sbCall << -1 << "100";
+  QTest::newRow("stepBy up below the range") << 100 << 2000 << 100 << "0" << sbCall << 3 << "100";
   QTest::newRow("stepBy many") << 100 << 2000 << 100 << "300" << sbCall << 7 << "1000";
   QTest::newRow("stepBy up from INT_MAX")
       << INT_MIN << INT_MAX << 1 << "2147483647" << sbCall << 1 << "2147483647";
@@ -579,8 +600,8 @@ void TSpinEditTest::stepping_data() {
       << INT_MIN << INT_MAX << INT_MAX << "-2147483648" << sbCall << INT_MIN << "-2147483648";
 }
 
-// Stepping starts from the value read, computes without overflow and clamps; the arrows are
-// enabled only in their own direction, so Up never lowers the number.
+// Stepping starts from the value read, computes without overflow and clamps. Inside the range
+// an arrow is enabled only in its own direction; outside it both bring the value into range.
 void TSpinEditTest::stepping() {
   QFETCH(int, minValue);
   QFETCH(int, maxValue);
@@ -597,28 +618,33 @@ void TSpinEditTest::stepping() {
   QVERIFY(TypeIntoFirst(typed));
   QCOMPARE(field->text(), typed);
 
-  switch (how) {
-    case sbUpKey:
-      Key(Dialog.get(), Qt::Key_Up);
-      break;
-    case sbDownKey:
-      Key(Dialog.get(), Qt::Key_Down);
-      break;
-    case sbPageUpKey:
-      Key(Dialog.get(), Qt::Key_PageUp);
-      break;
-    case sbPageDownKey:
-      Key(Dialog.get(), Qt::Key_PageDown);
-      break;
-    case sbUpButton:
-      Click(field, ButtonCentre(field, QStyle::SC_SpinBoxUp));
-      break;
-    case sbDownButton:
-      Click(field, ButtonCentre(field, QStyle::SC_SpinBoxDown));
-      break;
-    case sbCall:
-      field->stepBy(steps);
-      break;
+  if (how == sbCall) {
+    field->stepBy(steps);
+  } else {
+    for (int press = 0; press < steps; ++press) {
+      switch (how) {
+        case sbUpKey:
+          Key(Dialog.get(), Qt::Key_Up);
+          break;
+        case sbDownKey:
+          Key(Dialog.get(), Qt::Key_Down);
+          break;
+        case sbPageUpKey:
+          Key(Dialog.get(), Qt::Key_PageUp);
+          break;
+        case sbPageDownKey:
+          Key(Dialog.get(), Qt::Key_PageDown);
+          break;
+        case sbUpButton:
+          Click(field, ButtonCentre(field, QStyle::SC_SpinBoxUp));
+          break;
+        case sbDownButton:
+          Click(field, ButtonCentre(field, QStyle::SC_SpinBoxDown));
+          break;
+        case sbCall:
+          break;
+      }
+    }
   }
   QCOMPARE(field->text(), shown);
 }
