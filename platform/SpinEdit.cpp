@@ -14,36 +14,42 @@
 
 namespace {
 
-// The text as a 32-bit integer: an optional sign and at least one ASCII digit, nothing else.
-std::optional<int> ParseSpinText(QStringView text) {
+// The ASCII form of a full-width digit, sign or decimal point, as an input method gives them;
+// any other character as it is.
+char16_t Narrowed(char16_t c) {
+  // U+FF01 … U+FF5E are the full-width forms of '!' … '~', in the same order.
+  constexpr char16_t FullwidthOffset = u'\uFF01' - u'!';
+  const bool digit = c >= u'\uFF10' && c <= u'\uFF19';
+  const bool signOrPoint = c == u'\uFF0B' || c == u'\uFF0C' || c == u'\uFF0D' || c == u'\uFF0E';
+  return digit || signOrPoint ? static_cast<char16_t>(c - FullwidthOffset) : c;
+}
+
+// The text as an integer: an optional sign and at least one digit, nothing else. A magnitude
+// past 32 bits stops growing one beyond that of INT_MIN, so that the result lies outside the
+// int range on the number's own side.
+std::optional<std::int64_t> ParseSpinText(QStringView text) {
   qsizetype i = 0;
   bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
-    ++i;
+  if (i < text.size()) {
+    const char16_t sign = Narrowed(text[i].unicode());
+    if (sign == u'+' || sign == u'-') {
+      negative = sign == u'-';
+      ++i;
+    }
   }
   if (i == text.size()) {
     return std::nullopt;
   }
-  // One past INT_MAX is still the magnitude of INT_MIN; stopping here keeps any number of
-  // digits from overflowing.
-  constexpr std::int64_t MagnitudeLimit = std::int64_t{INT_MAX} + 1;
+  constexpr std::int64_t MagnitudeLimit = std::int64_t{INT_MAX} + 2;
   std::int64_t magnitude = 0;
   for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
+    const char16_t c = Narrowed(text[i].unicode());
     if (c < u'0' || c > u'9') {
       return std::nullopt;
     }
-    magnitude = magnitude * 10 + (c - u'0');
-    if (magnitude > MagnitudeLimit) {
-      return std::nullopt;
-    }
+    magnitude = std::min(MagnitudeLimit, magnitude * 10 + (c - u'0'));
   }
-  const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value > INT_MAX) {
-    return std::nullopt;
-  }
-  return static_cast<int>(value);
+  return negative ? -magnitude : magnitude;
 }
 
 bool IsSignOrDigit(QChar c) {
@@ -84,7 +90,11 @@ QString AdmittedCharacters(QStringView input, QStringView decimalPoint, int* pos
 }  // namespace
 
 int SpinTextValue(const QString& text, int minValue) {
-  return ParseSpinText(text).value_or(minValue);
+  const std::optional<std::int64_t> value = ParseSpinText(text);
+  if (!value) {
+    return minValue;
+  }
+  return static_cast<int>(std::clamp<std::int64_t>(*value, INT_MIN, INT_MAX));
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -140,7 +150,7 @@ void TSpinEdit::stepBy(int steps) {
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const {
   // Dropping the foreign characters rather than answering Invalid keeps the rest of a paste.
   input = AdmittedCharacters(input, locale().decimalPoint(), &pos);
-  const std::optional<int> value = ParseSpinText(input);
+  const std::optional<std::int64_t> value = ParseSpinText(input);
   return value && *value >= Min && *value <= Max ? QValidator::Acceptable
                                                  : QValidator::Intermediate;
 }

@@ -5,9 +5,10 @@
 #include <QPointer>
 #include <QString>
 
-// The integer a spin box's text stands for: the text as a 32-bit decimal integer, with an
-// optional sign, or `minValue` when it is anything else ("", "-", "1.5", "99999999999").
-// Only ASCII digits count, and the whole text must be the number: " 5" is not one.
+// The integer a spin box's text stands for: the text as a decimal integer with an optional
+// sign, or `minValue` when it is anything else ("", "-", "1.5", " 5"). An integer too large
+// for 32 bits reads as INT_MAX, or INT_MIN when negative. Full-width digits and signs count as
+// the ASCII ones, other digits do not, and no locale is consulted.
 int SpinTextValue(const QString& text, int minValue);
 
 // An integer field whose text is its state: a value typed outside the range is kept and read

@@ -210,22 +210,43 @@ void TSpinEditTest::spinTextValue_data() {
   QTest::newRow("INT_MIN") << "-2147483648" << 0 << INT_MIN;
   QTest::newRow("INT_MIN zero-padded") << "-0002147483648" << 0 << INT_MIN;
 
+  // An integer past 32 bits stands for the end of the range on its side, so that bringing it
+  // into range gives the bound the user reached for.
+  QTest::newRow("INT_MAX + 1") << "2147483648" << 3 << INT_MAX;
+  QTest::newRow("INT_MAX + 1 with plus") << "+2147483648" << 3 << INT_MAX;
+  QTest::newRow("INT_MIN - 1") << "-2147483649" << 3 << INT_MIN;
+  QTest::newRow("eleven digits") << "99999999999" << 3 << INT_MAX;
+  QTest::newRow("eleven digits negative") << "-99999999999" << 3 << INT_MIN;
+  QTest::newRow("past 64 bits") << "18446744073709551617" << 3 << INT_MAX;
+  QTest::newRow("past 64 bits negative") << "-18446744073709551617" << 3 << INT_MIN;
+  QTest::newRow("very long") << QString(5000, u'9') << 3 << INT_MAX;
+  QTest::newRow("very long negative") << "-" + QString(5000, u'9') << 3 << INT_MIN;
+  QTest::newRow("zero-padded past 32 bits") << QString(40, u'0') + "4294967296" << 3 << INT_MAX;
+
+  // Full-width digits and signs, as an input method gives them, are the ASCII ones.
+  QTest::newRow("fullwidth digit") << QString::fromUtf16(u"\uFF15") << 3 << 5;
+  QTest::newRow("fullwidth number") << QString::fromUtf16(u"\uFF11\uFF15\uFF10\uFF10") << 3 << 1500;
+  QTest::newRow("fullwidth minus") << QString::fromUtf16(u"\uFF0D\uFF11\uFF12") << 3 << -12;
+  QTest::newRow("fullwidth plus") << QString::fromUtf16(u"\uFF0B\uFF19") << 3 << 9;
+  QTest::newRow("fullwidth zero and nine") << QString::fromUtf16(u"\uFF10\uFF19") << 3 << 9;
+  QTest::newRow("mixed widths") << QString::fromUtf16(u"1\uFF15") << 3 << 15;
+  QTest::newRow("fullwidth past 32 bits") << QString(12, QChar(0xFF19)) << 3 << INT_MAX;
+
   QTest::newRow("empty") << "" << 3 << 3;
   QTest::newRow("minus alone") << "-" << 3 << 3;
   QTest::newRow("plus alone") << "+" << -3 << -3;
+  QTest::newRow("fullwidth minus alone") << QString::fromUtf16(u"\uFF0D") << 3 << 3;
   QTest::newRow("two signs") << "+-4" << 3 << 3;
   QTest::newRow("double minus") << "--4" << 3 << 3;
+  QTest::newRow("double plus") << "++4" << 3 << 3;
   QTest::newRow("trailing sign") << "4-" << 3 << 3;
   QTest::newRow("sign inside") << "1-2" << 3 << 3;
   QTest::newRow("decimal") << "1.5" << 3 << 3;
   QTest::newRow("decimal comma") << "1,5" << 3 << 3;
+  QTest::newRow("fullwidth decimal") << QString::fromUtf16(u"\uFF11\uFF0E\uFF15") << 3 << 3;
   QTest::newRow("point alone") << "." << 3 << 3;
   QTest::newRow("trailing point") << "4." << 3 << 3;
-  QTest::newRow("INT_MAX + 1") << "2147483648" << 3 << 3;
-  QTest::newRow("INT_MIN - 1") << "-2147483649" << 3 << 3;
-  QTest::newRow("eleven digits") << "99999999999" << 3 << 3;
-  QTest::newRow("past 64 bits") << "18446744073709551617" << 3 << 3;
-  QTest::newRow("very long") << QString(5000, u'9') << 3 << 3;
+  QTest::newRow("decimal past 32 bits") << "99999999999.5" << 3 << 3;
   QTest::newRow("min is INT_MIN") << "x" << INT_MIN << INT_MIN;
   QTest::newRow("min is INT_MAX") << "" << INT_MAX << INT_MAX;
   QTest::newRow("leading space") << " 5" << 3 << 3;
@@ -234,7 +255,8 @@ void TSpinEditTest::spinTextValue_data() {
   QTest::newRow("hex") << "0x10" << 3 << 3;
   QTest::newRow("exponent") << "1e3" << 3 << 3;
   QTest::newRow("letters") << "a1b" << 3 << 3;
-  QTest::newRow("fullwidth digit") << QString::fromUtf16(u"\uFF15") << 3 << 3;
+  QTest::newRow("digit before the fullwidth range") << QString(QChar(0xFF0F)) << 3 << 3;
+  QTest::newRow("digit after the fullwidth range") << QString(QChar(0xFF1A)) << 3 << 3;
   QTest::newRow("Arabic-Indic digit") << QString::fromUtf16(u"\u0663") << 3 << 3;
   QTest::newRow("minus sign U+2212") << QString::fromUtf16(u"\u22125") << 3 << 3;
   QTest::newRow("NUL inside") << QString::fromLatin1("1\0002", 3) << 3 << 3;
@@ -354,7 +376,8 @@ const TTypedCase TypedCases[] = {
     {"decimal", "1.5", "0", 0, "1.5", 0},
     {"above the maximum", "9", "6", 6, "9", 9},
     {"INT_MIN", "-2147483648", "0", 0, "-2147483648", INT_MIN},
-    {"INT_MAX + 1", "2147483648", "0", 0, "2147483648", 0},
+    {"INT_MAX + 1", "2147483648", "6", 6, "2147483648", INT_MAX},
+    {"eleven digits below", "-99999999999", "0", 0, "-99999999999", INT_MIN},
     {"letters", "a1b", "1", 1, "1", 1},
 };
 
@@ -573,6 +596,12 @@ void TSpinEditTest::stepping_data() {
       << 100 << 2000 << 100 << "0" << sbUpButton << 1 << "100";
   QTest::newRow("down button below the range")
       << 100 << 2000 << 100 << "0" << sbDownButton << 1 << "100";
+  QTest::newRow("Up past 32 bits") << 0 << 6 << 1 << "99999999999" << sbUpKey << 1 << "6";
+  QTest::newRow("Down past 32 bits") << 0 << 6 << 1 << "99999999999" << sbDownKey << 1 << "6";
+  QTest::newRow("Up past 32 bits below")
+      << 100 << 2000 << 100 << "-99999999999" << sbUpKey << 1 << "100";
+  QTest::newRow("Down past 32 bits, full range")
+      << INT_MIN << INT_MAX << 1 << "99999999999" << sbDownKey << 1 << "2147483646";
 
   // stepBy itself computes from the value read and clamps; from outside the range any number
   // of steps either way lands on the nearer bound.
