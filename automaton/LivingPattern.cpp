@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t BothPlanes = 2 * PlaneCells;
+constexpr std::size_t BothPlanes = std::size_t{2} * PlaneCells;
 constexpr std::size_t WordBytes = sizeof(std::uint64_t);
 static_assert(BothPlanes % WordBytes == 0);
 

@@ -19,6 +19,7 @@ std::vector<TBoard> Generations(std::uint32_t seed, const TRuleBounds& rule, int
     StepGeneration(board, rule);
   }
   std::vector<TBoard> boards;
+  boards.reserve(static_cast<std::size_t>(count));
   for (int g = 0; g < count; ++g) {
     StepGeneration(board, rule);
     boards.push_back(board);

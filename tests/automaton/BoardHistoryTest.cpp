@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -445,9 +446,9 @@ TEST(BoardHistoryFate, AgreesWithTheReferenceOnRandomRunsEditsAndUndos) {
     TRandomSource random;
     random.Seed(static_cast<std::uint32_t>(trial));
     // A few rules to return to, so that a run can be broken and begun again under one rule.
-    std::vector<TRuleBounds> rules;
-    for (int r = 0; r < 3; ++r) {
-      rules.push_back({draw(7), draw(7), draw(7), draw(7)});
+    std::array<TRuleBounds, 3> rules{};
+    for (TRuleBounds& r : rules) {
+      r = {draw(7), draw(7), draw(7), draw(7)};
     }
     TRuleBounds rule = rules[0];
     for (int step = 0; step < 400; ++step) {
