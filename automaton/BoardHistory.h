@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +56,8 @@ class TBoardHistory {
     TRuleBounds Rule;           // of that change, when it was a generation
     std::int64_t RunStart = 0;  // the state the run began from
     bool Living = false;
-    int Period = 0;  // of the cycle known at this state; 0 while none is
+    // The cycle known at this state, kept even while nothing lives. Period 0: none yet.
+    int Period = 0;
     std::int64_t CycleStart = 0;
   };
 

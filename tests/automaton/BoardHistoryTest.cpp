@@ -125,26 +125,29 @@ TEST(BoardHistory, UndoAndRedoGiveBackTheBoardsOfEveryKindOfChange) {
     const char* Name;
     TChangeKind Kind;
     TBoard Before;
+    bool ChangesTheBoard;
     std::function<void(TBoard&)> Change;
   } const cases[] = {
-      {"a generation", ckGeneration, start, [](TBoard& b) { StepGeneration(b, Defaults); }},
-      {"a generation that changes no byte", ckGeneration, aged,
+      {"a generation", ckGeneration, start, true, [](TBoard& b) { StepGeneration(b, Defaults); }},
+      {"a generation that changes no byte", ckGeneration, aged, false,
        [](TBoard& b) {
          StepGeneration(b, {0, 7, 7, 7});
        }},
-      {"a Create", ckEdit, start,
+      {"a Create", ckEdit, start, true,
        [](TBoard& b) {
          TRandomSource random;
          random.Seed(8);
          SeedByDensity(b, random, 2);
        }},
-      {"a stroke", ckEdit, start,
+      {"a stroke", ckEdit, start, true,
        [](TBoard& b) {
          for (int col = 3; col < 9; ++col) {
            b.CurUp[CellIndex(col, 7)] = csAlive;
          }
        }},
-      {"clearing", ckEdit, start, [](TBoard& b) { ClearInterior(b); }},
+      // A press and release over triangles that already hold the painted state.
+      {"a stroke that changes nothing", ckEdit, start, false, [](TBoard&) {}},
+      {"clearing", ckEdit, start, true, [](TBoard& b) { ClearInterior(b); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -157,6 +160,7 @@ TEST(BoardHistory, UndoAndRedoGiveBackTheBoardsOfEveryKindOfChange) {
       history.RecordEdit(board);
     }
     const TBoard after = board;
+    ASSERT_EQ(!SameCurrentPlanes(after, c.Before), c.ChangesTheBoard);
     // Undo and redo write the current planes only; the next planes keep what they hold.
     Fill(board.NextDown, 77);
     Fill(board.NextUp, 78);
