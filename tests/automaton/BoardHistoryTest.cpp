@@ -26,6 +26,7 @@ void PrintTo(const TFate& fate, std::ostream* out) {
 namespace {
 
 using board_checks::CountInterior;
+using board_checks::InvariantViolation;
 
 constexpr TRuleBounds Defaults{};
 
@@ -494,6 +495,7 @@ TEST(BoardHistoryFate, AgreesWithTheReferenceOnRandomRunsEditsAndUndos) {
         }
       }
       ASSERT_TRUE(SameCurrentPlanes(board, reference.Board())) << "step " << step;
+      ASSERT_EQ(InvariantViolation(board), "") << "step " << step;
       ASSERT_EQ(history.Fate(), reference.Fate()) << "step " << step;
       ++seen[history.Fate().Kind];
     }
