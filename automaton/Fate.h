@@ -9,3 +9,12 @@ enum TFateKind {
   fkStill,     // the pattern equals the one a generation before: period 1
   fkPeriodic,  // the pattern repeats with a period of two or more generations
 };
+
+// The fate of one state of the board, as far as it is known.
+struct TFate {
+  TFateKind Kind = fkUnknown;
+  int Period = 0;          // 1 for fkStill, the period for fkPeriodic, 0 otherwise
+  int CycleStartsAgo = 0;  // generations from the cycle's first state to this one; 0 unless a cycle
+
+  friend bool operator==(const TFate&, const TFate&) = default;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Board.h"
+#include "Fate.h"
+#include "LivingPattern.h"
+#include "RuleSettings.h"
+
+// What led to a state. An edit is anything but a generation: Create, a mouse stroke,
+// clearing, a paste.
+enum TChangeKind { ckGeneration, ckEdit };
+
+// The board as it was before and after each change, for undo and redo, and what is known of
+// its fate. A fixed store allocated once, at construction: at least Capacity changes can be
+// undone; when it is full the oldest change goes. A state is the 1,800 current cells; the
+// next planes are never kept nor written.
+//
+// The fate of a state is decided once, when it is recorded, from the states before it, and
+// undo and redo bring it back with the state. A run is the unbroken stretch of generations
+// under one rule with no edit since, together with the state it started from; a state
+// repeats when its living pattern equals that of an earlier state of its run still in the
+// store. The first repeat fixes the cycle's period and first state, and the following
+// generations of the run keep them: under one rule the living pattern alone decides the next.
+class TBoardHistory {
+ public:
+  static constexpr int Capacity = 1000;
+
+  // The board at start-up: nothing to undo.
+  explicit TBoardHistory(const TBoard& start);
+
+  // After one StepGeneration with `rule`.
+  void RecordGeneration(const TBoard& after, const TRuleBounds& rule);
+  void RecordEdit(const TBoard& after);
+
+  bool CanUndo() const;
+  bool CanRedo() const;
+
+  // Writes the current planes of the state before the last change into `board` and returns
+  // what that change was. With nothing to undo it changes nothing and returns ckEdit.
+  TChangeKind Undo(TBoard& board);
+
+  // Writes back the state the last undo left, as it was saved, and returns what led to it.
+  // With nothing to redo it changes nothing and returns ckEdit.
+  TChangeKind Redo(TBoard& board);
+
+  // Of the current state: fkDiesOut whenever nothing lives.
+  TFate Fate() const;
+
+ private:
+  struct TEntry {
+    TCurrentPlanes Planes;
+    TChangeKind Kind = ckEdit;  // the change that led here
+    TRuleBounds Rule;           // of that change, when it was a generation
+    std::int64_t RunStart = 0;  // the state the run began from
+    bool Living = false;
+    // The cycle known at this state, kept even while nothing lives. Period 0: none yet.
+    int Period = 0;
+    std::int64_t CycleStart = 0;
+  };
+
+  // A state is known by its sequence number, counted from the start-up board; it is kept in
+  // the slot of that number modulo Slots.
+  static constexpr int Slots = Capacity + 1;
+
+  std::vector<TEntry> Entries;
+  // Apart from the entries, so that the search for a repeat reads them densely.
+  std::vector<std::uint64_t> Hashes;
+  std::int64_t Oldest = 0;
+  std::int64_t Current = 0;
+  std::int64_t Newest = 0;
+
+  static std::size_t SlotOf(std::int64_t state);
+  TEntry& Append(const TBoard& after, TChangeKind kind);
+  void FindFirstRepeat(TEntry& entry) const;
+  void Restore(TBoard& board) const;
+};
