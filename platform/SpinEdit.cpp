@@ -108,6 +108,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   lineEdit()->setText(QString::number(Min));
   // The step buttons follow the text, which the base class does not watch for us.
   connect(lineEdit(), &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
+  connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
   // The line edit is the parent of the context menu the base class opens.
   lineEdit()->installEventFilter(this);
 }

@@ -57,6 +57,10 @@ class TSpinEdit : public QAbstractSpinBox {
   void fixup(QString& input) const override;
   QSize sizeHint() const override;
 
+ signals:
+  // The text changed, typed or written: Value() may read differently now.
+  void TextChanged();
+
  protected:
   // Inside the range, up below MaxValue and down above MinValue; outside it both, since either
   // brings the value into range; neither when read-only.

@@ -76,6 +76,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   Timer1->SetEnabled(false);
   Timer1->SetInterval(IntervalRange.Default);
   Timer1->OnTimer = [this] { Timer1Timer(); };
+  Plot->SetRunning(Timer1->Enabled());
 
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -89,6 +90,14 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   for (QAction* unused : {Open1, Save1, Exit1}) {
     unused->setEnabled(false);
   }
+
+  // Undo and redo stay with the main window, so that the settings fields keep their own.
+  E1 = MainMenu1->addMenu(QStringLiteral("編集(&E)"));
+  E1->setObjectName(QStringLiteral("E1"));
+  E2 = MakeItem(E1, "E2", QStringLiteral("元に戻す"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  E3 = MakeItem(E1, "E3", QStringLiteral("やり直し"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+  N6 = E1->addSeparator();
+  N6->setObjectName(QStringLiteral("N6"));
 
   R1 = MainMenu1->addMenu(QStringLiteral("実行(&R)"));
   R1->setObjectName(QStringLiteral("R1"));
@@ -112,6 +121,8 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   BindHandler(N4, &QAction::triggered, this, &TMainForm::N4Click);
   BindHandler(N5, &QAction::triggered, this, &TMainForm::N5Click);
   BindHandler(C2, &QAction::triggered, this, &TMainForm::C2Click);
+  BindHandler(E2, &QAction::triggered, this, &TMainForm::E2Click);
+  BindHandler(E3, &QAction::triggered, this, &TMainForm::E3Click);
 
   RunGuarded([this] { FormCreate(); });
 }
@@ -120,6 +131,9 @@ void TMainForm::FormCreate() {
   SeedStart(Board, Random);
   SetupBoardCanvas(Canvas());
   ShowPopulation(true);
+  // The undo store is made once, here, and holds the start-up board as its first state.
+  BoardHistory = std::make_unique<TBoardHistory>(Board);
+  ShowHistory();
 }
 
 void TMainForm::FormPaint() {
@@ -127,26 +141,30 @@ void TMainForm::FormPaint() {
 }
 
 void TMainForm::Button1Click() {
+  RecordStroke();
   SeedByDensity(Board, Random, Settings().Density);
-  DrawBoardNow();
-  ShowPopulation(false);
+  BoardEdited();
 }
 
 void TMainForm::Timer1Timer() {
-  StepGeneration(Board, Settings().Bounds);
+  RecordStroke();
+  const TRuleBounds bounds = Settings().Bounds;
+  StepGeneration(Board, bounds);
   DrawBoardNow();
-  // 64 bits: at ten ticks a second a 32-bit count would run out after about seven years.
-  const qlonglong generation = EditGen->text().toLongLong();
-  EditGen->setText(QString::number(generation + 1));
+  AddToCount(1);
+  BoardHistory->RecordGeneration(Board, bounds);
   ShowPopulation(true);
+  ShowHistory();
 }
 
 void TMainForm::N2Click() {
   Timer1->SetEnabled(true);
+  Plot->SetRunning(true);
 }
 
 void TMainForm::N3Click() {
   Timer1->SetEnabled(false);
+  Plot->SetRunning(false);
 }
 
 void TMainForm::N4Click() {
@@ -154,9 +172,9 @@ void TMainForm::N4Click() {
 }
 
 void TMainForm::N5Click() {
+  RecordStroke();
   ClearInterior(Board);
-  DrawBoardNow();
-  ShowPopulation(false);
+  BoardEdited();
 }
 
 void TMainForm::C2Click() {
@@ -173,8 +191,20 @@ TRuleSettings TMainForm::Settings() const {
   return FormConfig ? FormConfig->Settings() : TRuleSettings{};
 }
 
+void TMainForm::SetFormConfig(TFormConfig* config) {
+  FormConfig = config;
+  // A new bound may make the next generation follow another rule: what was found is void.
+  connect(FormConfig, &TFormConfig::BoundsChanged, Plot, [this] { Plot->SetFate({}); });
+}
+
 void TMainForm::DrawBoardNow() {
   RepaintClient(BoardArea);
+}
+
+void TMainForm::AddToCount(qlonglong generations) {
+  // 64 bits: at ten ticks a second a 32-bit count would run out after about seven years.
+  const qlonglong generation = EditGen->text().toLongLong();
+  EditGen->setText(QString::number(generation + generations));
 }
 
 void TMainForm::ShowPopulation(bool newGeneration) {
@@ -189,24 +219,4 @@ void TMainForm::ShowPopulation(bool newGeneration) {
 void TMainForm::showEvent(QShowEvent* event) {
   TForm::showEvent(event);
   KeepOnScreen(*this);
-}
-
-void TMainForm::FormMouseDown(Qt::MouseButton button, QPoint at) {
-  if (button == Qt::LeftButton && Stroke.Begin(Board, {at.x(), at.y()})) {
-    DrawBoardNow();
-    ShowPopulation(false);
-  }
-}
-
-void TMainForm::FormMouseMove(Qt::MouseButtons held, QPoint at) {
-  if ((held & Qt::LeftButton) && Stroke.MoveTo(Board, {at.x(), at.y()})) {
-    DrawBoardNow();
-    ShowPopulation(false);
-  }
-}
-
-void TMainForm::FormMouseUp(Qt::MouseButton button, QPoint) {
-  if (button == Qt::LeftButton) {
-    Stroke.End();
-  }
 }

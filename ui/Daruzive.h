@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+#include <memory>
+
 #include "Board.h"
 #include "BoardEditing.h"
+#include "BoardHistory.h"
 #include "Form.h"
 #include "PopulationHistory.h"
 #include "RandomSource.h"
@@ -20,8 +24,9 @@ class TTimer;
 // The main window: the board, the run control and the generation count. Each tick of Timer1
 // runs one generation with the bounds read from the settings window at that moment, redraws
 // the board and counts the generation in EditGen, whose text is the only record of the count.
-// EditNum and the plot below the Create button show the population; a click on a triangle
-// toggles it, and a drag paints the state that click gave.
+// EditNum and the plot below the Create button show the population and the board's fate; a
+// click on a triangle toggles it, and a drag paints the state that click gave. Every change of
+// the board (a generation, Create, a stroke, clearing, a paste) is one step of undo.
 class TMainForm : public TForm {
   Q_OBJECT
 
@@ -29,7 +34,7 @@ class TMainForm : public TForm {
   explicit TMainForm(QWidget* parent = nullptr);
 
   // The settings window, made after this one; until it is set the defaults stand in.
-  void SetFormConfig(TFormConfig* config) { FormConfig = config; }
+  void SetFormConfig(TFormConfig* config);
 
   // The one board of the program, in static storage for the whole run.
   static TBoard Board;
@@ -44,6 +49,8 @@ class TMainForm : public TForm {
   void N4Click();
   void N5Click();
   void C2Click();
+  void E2Click();  // 元に戻す
+  void E3Click();  // やり直し
 
   const TPopulationHistory& History() const { return PopulationHistory; }
 
@@ -59,6 +66,10 @@ class TMainForm : public TForm {
   QAction* Save1;
   QAction* N1;
   QAction* Exit1;
+  QMenu* E1;
+  QAction* E2;
+  QAction* E3;
+  QAction* N6;
   QMenu* R1;
   QAction* N2;
   QAction* N3;
@@ -81,8 +92,16 @@ class TMainForm : public TForm {
   void DrawBoardNow();
   // Shows the board's population; after a generation it also goes into the history.
   void ShowPopulation(bool newGeneration);
+  // What is known of the board's fate, and which of undo and redo there is to do.
+  void ShowHistory();
+  void AddToCount(qlonglong generations);
+  // After a change by hand: one step of undo, then the board and its figures shown.
+  void BoardEdited();
+  // A stroke still under way becomes a step of undo of its own before another change.
+  void RecordStroke();
 
   TFormConfig* FormConfig = nullptr;
   TPopulationHistory PopulationHistory;
+  std::unique_ptr<TBoardHistory> BoardHistory;
   TBoardStroke Stroke;
 };

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int TextLine = 15;  // one line of the 12-px window font
+constexpr int HeaderLines = 5;
 
 const QColor LivingColor(255, 0, 0);
 const QColor NewbornColor(0, 0, 255);
@@ -25,13 +26,30 @@ void TPopulationPlot::SetCurrent(const TPopulation& population) {
   update();
 }
 
+void TPopulationPlot::SetRunning(bool running) {
+  const QString text = running ? QStringLiteral("実行中") : QStringLiteral("停止中");
+  if (text != Run) {
+    Run = text;
+    update();
+  }
+}
+
+void TPopulationPlot::SetFate(const QString& text) {
+  if (text != Fate) {
+    Fate = text;
+    update();
+  }
+}
+
 TPlotScale TPopulationPlot::Scale() const {
   return ScaleFor(History.MostLiving());
 }
 
 QRect TPopulationPlot::CurveArea() const {
-  // Room for two lines of figures and the scale's top above, and one line below.
-  return QRect(2, 3 * TextLine + 6, width() - 4, height() - 4 * TextLine - 12);
+  // Room above for two lines of figures, two for the fate and one for the scale's top, and
+  // one line below.
+  return QRect(2, HeaderLines * TextLine + 6, width() - 4,
+               height() - (HeaderLines + 1) * TextLine - 12);
 }
 
 void TPopulationPlot::paintEvent(QPaintEvent*) {
@@ -45,6 +63,11 @@ void TPopulationPlot::paintEvent(QPaintEvent*) {
   painter.setPen(NewbornColor);
   painter.drawText(QRect(2, TextLine, width() - 4, TextLine), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("誕生 %1").arg(Current.Newborn));
+  painter.setPen(palette().windowText().color());
+  painter.drawText(QRect(2, 0, width() - 4, TextLine), Qt::AlignRight | Qt::AlignVCenter, Run);
+  // A long fate ("周期 12 (世代 12345 から)") takes the second of its two lines.
+  painter.drawText(QRect(2, 2 * TextLine, width() - 4, 2 * TextLine),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Fate);
 
   const QRect area = CurveArea();
   const TPlotScale scale = Scale();
@@ -57,7 +80,7 @@ void TPopulationPlot::paintEvent(QPaintEvent*) {
   }
   painter.setPen(palette().windowText().color());
   painter.drawRect(area.adjusted(0, 0, -1, -1));
-  painter.drawText(QRect(2, 2 * TextLine + 2, width() - 4, TextLine),
+  painter.drawText(QRect(2, 4 * TextLine + 2, width() - 4, TextLine),
                    Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("0〜%1, 線 %2 毎").arg(top).arg(scale.Step));
   painter.drawText(QRect(0, area.bottom() + 4, width(), TextLine), Qt::AlignHCenter,

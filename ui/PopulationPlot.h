@@ -6,8 +6,8 @@
 #include "PopulationHistory.h"
 
 // A small plot of the living (red) and newborn (blue) triangles per generation over the
-// history it is given, newest on the right, with the scale's top and the board's current
-// figures written out.
+// history it is given, newest on the right. Its header gives the board's current figures,
+// whether the generations run, what is known of the board's fate, and the scale.
 class TPopulationPlot : public QWidget {
   Q_OBJECT
 
@@ -16,6 +16,13 @@ class TPopulationPlot : public QWidget {
 
   // The board's population now, which edits and fills change between generations.
   void SetCurrent(const TPopulation& population);
+  // "実行中" or "停止中" beside the figures.
+  void SetRunning(bool running);
+  // The board's fate in words, or nothing while none is known.
+  void SetFate(const QString& text);
+
+  const QString& RunText() const { return Run; }
+  const QString& FateText() const { return Fate; }
 
   // The scale the history needs now, and the area the curves are drawn in.
   TPlotScale Scale() const;
@@ -27,4 +34,6 @@ class TPopulationPlot : public QWidget {
  private:
   const TPopulationHistory& History;
   TPopulation Current;
+  QString Run;
+  QString Fate;
 };

@@ -7,6 +7,7 @@
 #include "EventHandler.h"
 #include "KeepOnScreen.h"
 #include "PlaceControl.h"
+#include "RuleTexts.h"
 #include "SpinEdit.h"
 #include "Timer.h"
 #include "WindowFont.h"
@@ -77,6 +78,13 @@ TFormConfig::TFormConfig(TTimer& mainTimer, QWidget* mainWindow)
   QWidget::setTabOrder(Button1, Button2);
   QWidget::setTabOrder(Button2, Button3);
 
+  // Each bound says in its tooltip what its row admits, as the values change.
+  for (TSpinEdit* bound : {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4}) {
+    connect(bound, &TSpinEdit::TextChanged, this, &TFormConfig::BoundsChanged);
+  }
+  connect(this, &TFormConfig::BoundsChanged, this, &TFormConfig::ShowBoundsTips);
+  ShowBoundsTips();
+
   BindHandler(Button1, &QPushButton::clicked, this, &TFormConfig::Button1Click);
   BindHandler(Button2, &QPushButton::clicked, this, &TFormConfig::Button2Click);
   BindHandler(Button3, &QPushButton::clicked, this, &TFormConfig::Button3Click);
@@ -86,6 +94,15 @@ TRuleSettings TFormConfig::Settings() const {
   return {{SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), SpinEdit4->Value()},
           SpinEdit5->Value(),
           SpinEdit6->Value()};
+}
+
+void TFormConfig::ShowBoundsTips() {
+  const QString live = BoundsTip(QStringLiteral("生存"), SpinEdit1->Value(), SpinEdit2->Value());
+  const QString empty = BoundsTip(QStringLiteral("誕生"), SpinEdit3->Value(), SpinEdit4->Value());
+  SpinEdit1->setToolTip(live);
+  SpinEdit2->setToolTip(live);
+  SpinEdit3->setToolTip(empty);
+  SpinEdit4->setToolTip(empty);
 }
 
 void TFormConfig::showEvent(QShowEvent* event) {

@@ -50,11 +50,16 @@ class TFormConfig : public QDialog {
   QPushButton* Button2;
   QPushButton* Button3;
 
+ signals:
+  // A bound's text changed: the rule of the next generation may be another one.
+  void BoundsChanged();
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void ApplyInterval();
+  void ShowBoundsTips();
 
   TTimer& Timer;
 };

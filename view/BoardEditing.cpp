@@ -50,8 +50,12 @@ bool TBoardStroke::MoveTo(TBoard& board, TPixelPoint at) {
 }
 
 bool TBoardStroke::End() {
-  const bool changed = IsActive && Changed;
   IsActive = false;
+  return TakeChanged();
+}
+
+bool TBoardStroke::TakeChanged() {
+  const bool changed = Changed;
   Changed = false;
   return changed;
 }

@@ -22,8 +22,12 @@ class TBoardStroke {
   // changed. Does nothing while no stroke is under way.
   bool MoveTo(TBoard& board, TPixelPoint at);
 
-  // Ends the stroke; true when it changed the board.
+  // Ends the stroke; true when it changed the board since it began or since TakeChanged.
   bool End();
+
+  // Whether the stroke changed the board since it began or since the last call; the stroke
+  // goes on. Lets another change of the board close off what the stroke has done so far.
+  bool TakeChanged();
 
   bool Active() const { return IsActive; }
 

@@ -12,6 +12,12 @@ void TPopulationHistory::Record(const TPopulation& population) {
   Oldest = (Oldest + 1) % Capacity;
 }
 
+void TPopulationHistory::DropNewest() {
+  if (Count > 0) {
+    --Count;
+  }
+}
+
 const TPopulation& TPopulationHistory::At(int index) const {
   return Samples[static_cast<std::size_t>((Oldest + index) % Capacity)];
 }

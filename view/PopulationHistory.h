@@ -11,6 +11,8 @@ class TPopulationHistory {
   static constexpr int Capacity = 360;
 
   void Record(const TPopulation& population);
+  // Takes back the newest generation, as undoing it does; nothing when the ring is empty.
+  void DropNewest();
   void Clear() { Count = 0; }
 
   int Size() const { return Count; }

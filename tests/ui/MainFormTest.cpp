@@ -96,11 +96,13 @@ class MainFormTest : public QObject {
 
   void theMenusAreThoseOfTheWindowDefinition() {
     TMainForm form;
+    // The window's three menus in their order, and the edit menu between the first two.
     const QList<QAction*> top = form.MainMenu1->actions();
-    QCOMPARE(top.size(), 3);
+    QCOMPARE(top.size(), 4);
     QCOMPARE(top[0]->text(), QStringLiteral("ファイル(&F)"));
-    QCOMPARE(top[1]->text(), QStringLiteral("実行(&R)"));
-    QCOMPARE(top[2]->text(), QStringLiteral("ツール(&T)"));
+    QCOMPARE(top[1]->text(), QStringLiteral("編集(&E)"));
+    QCOMPARE(top[2]->text(), QStringLiteral("実行(&R)"));
+    QCOMPARE(top[3]->text(), QStringLiteral("ツール(&T)"));
 
     struct TItem {
       QAction* Action;
@@ -125,7 +127,7 @@ class MainFormTest : public QObject {
     QCOMPARE(file.size(), 4);
     QVERIFY(file[2]->isSeparator());
     QCOMPARE(form.R1->actions().mid(0, 2), (QList<QAction*>{form.N2, form.N3}));
-    QCOMPARE(form.C1->actions(), (QList<QAction*>{form.C2}));
+    QCOMPARE(form.C1->actions().first(), form.C2);
   }
 
   // The content is laid out in pixels, so the window can be neither resized nor maximised.

@@ -19,7 +19,16 @@ class PopulationHistoryTest : public QObject {
     QCOMPARE(history.At(history.Size() - 1).Living, total - 1);
     QCOMPARE(history.At(history.Size() - 1).Newborn, (total - 1) % 7);
     QCOMPARE(history.MostLiving(), total - 1);
+    // Undoing a generation takes it back, also across the ring's wrap; the next one fills in.
+    history.DropNewest();
+    QCOMPARE(history.Size(), TPopulationHistory::Capacity - 1);
+    QCOMPARE(history.At(history.Size() - 1).Living, total - 2);
+    QCOMPARE(history.MostLiving(), total - 2);
+    history.Record({-1, 0});
+    QCOMPARE(history.At(0).Living, 25);
+    QCOMPARE(history.At(history.Size() - 1).Living, -1);
     history.Clear();
+    history.DropNewest();
     QCOMPARE(history.Size(), 0);
   }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include "Fate.h"
+
+// The window's words for the rule: what a row of bounds allows, e.g.
+// "生存: 隣の生きたセルが 2 以上 4 未満 (2〜3)". `what` is "生存" for the live-cell row and
+// "誕生" for the empty-cell row; the counts in brackets are those of 0–6 the bounds admit.
+QString BoundsTip(const QString& what, int lower, int upper);
+
+// The board's fate as the plot's header gives it, with `generation` the count now: "全滅",
+// "静止 (世代 G から)", "周期 P (世代 G から)" with G the cycle's first generation, or nothing
+// while no repeat is known.
+QString FateText(const TFate& fate, qlonglong generation);
