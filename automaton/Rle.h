@@ -18,8 +18,9 @@ inline constexpr std::size_t RleMaxText = 1 << 20;  // longer text is refused un
 inline constexpr int RleMaxCount = 1'000'000;       // a larger run count is refused
 inline constexpr int RleMaxLine = 70;               // the longest line WriteRle writes
 
-// The family of rules this program runs, as other programs spell it, for messages.
-inline constexpr std::string_view RleRuleFamily = "R2,C2,S<counts>,B<counts>,N@055880L:P56,28";
+// The family of rules this program runs, as other programs spell it, for messages; a rule may
+// end in ":P56,28", the bounded plane of our grid.
+inline constexpr std::string_view RleRuleFamily = "R2,C2,S<counts>,B<counts>,N@055880L";
 
 // The rule string of the bounds: "R2,C2,S2-3,B2-3,N@055880L:P56,28" for the defaults. S lists
 // the live-neighbour counts n in 0–6 with LiveLower <= n < LiveUpper, B those with

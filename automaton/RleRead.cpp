@@ -67,7 +67,7 @@ class TReader {
       }
       const TTextPlace wordAt = Cursor.Where();
       if (!Cursor.TakeWord("Pos")) {
-        while (!Cursor.AtLineEnd() && !IsBlank(Cursor.Peek())) {
+        while (!Cursor.AtLineEnd() && !TTextCursor::IsBlank(Cursor.Peek())) {
           Cursor.Next();
         }
         continue;
@@ -85,7 +85,7 @@ class TReader {
       }
       Cursor.SkipBlanks();
       const std::optional<int> y = Cursor.SignedNumber();
-      if (!y || !(Cursor.AtLineEnd() || IsBlank(Cursor.Peek()))) {
+      if (!y || !(Cursor.AtLineEnd() || TTextCursor::IsBlank(Cursor.Peek()))) {
         return Fail(reBadPosition);
       }
       Position = {*x, *y};
@@ -169,7 +169,7 @@ class TReader {
       Cursor.SkipWhiteSpace();
       const TTextPlace tokenAt = Cursor.Where();
       int count = 1;
-      if (IsDigit(Cursor.Peek())) {
+      if (TTextCursor::IsDigit(Cursor.Peek())) {
         count = *Cursor.Number();
         if (count == 0) {
           return FailAt(tokenAt, reZeroCount);

@@ -122,7 +122,7 @@ class TRuleReader {
     const TTextPlace listAt = Cursor.Where();
     Cursor.SkipBlanks();
     unsigned counts = 0;  // bit n for a count of n
-    while (IsDigit(Cursor.Peek())) {
+    while (TTextCursor::IsDigit(Cursor.Peek())) {
       const TTextPlace itemAt = Cursor.Where();
       const int lo = *Cursor.Number();
       int hi = lo;

@@ -9,24 +9,6 @@
 // Walking plain text for the RLE reader: characters, words and numbers, with the line and
 // column of the next character for messages.
 
-inline constexpr int NumberCap = 1'000'000'000;
-
-inline bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-inline bool IsLineBreak(char c) {
-  return c == '\n' || c == '\r';
-}
-
-inline bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-inline char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 struct TTextPlace {
   int Line = 1;
   int Column = 1;
@@ -36,6 +18,17 @@ struct TTextPlace {
 // A line ends at LF, CR LF or a lone CR.
 class TTextCursor {
  public:
+  // Numbers saturate here while their digits are read, far above any value a reader accepts.
+  static constexpr int NumberCap = 1'000'000'000;
+
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+  static bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
   explicit TTextCursor(std::string_view text) : Text(text) {
     if (Text.starts_with("\xEF\xBB\xBF")) {  // a UTF-8 byte-order mark is no character
       At = 3;
@@ -123,7 +116,7 @@ class TTextCursor {
     return true;
   }
 
-  // One or more digits, saturating at NumberCap, far above any value a reader accepts.
+  // One or more digits, saturating at NumberCap.
   std::optional<int> Number() {
     if (!IsDigit(Peek())) {
       return std::nullopt;

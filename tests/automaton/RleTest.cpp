@@ -473,7 +473,7 @@ TEST(ReadRle, ReadsTextUpToTheLimitAndNoLonger) {
 
 TEST(RleErrorText, TheOtherRuleReasonSaysWhichRulesWeRun) {
   const std::string text(RleErrorText(reOtherRule));
-  EXPECT_NE(text.find("R2,C2,S<counts>,B<counts>,N@055880L"), std::string::npos) << text;
+  EXPECT_NE(text.find(RleRuleFamily), std::string::npos) << text;
   EXPECT_NE(text.find(":P56,28"), std::string::npos) << text;
 }
 
