@@ -174,10 +174,13 @@ void CheckAccepted(const TRlePattern& pattern, std::string_view text) {
              std::to_string(error->Line) + ":" + std::to_string(error->Column),
          written);
   }
-  TRlePattern expected = pattern;
-  expected.Bounds = bounds;
-  if (!SamePattern(std::get<TRlePattern>(reread), expected)) {
-    Fail("the text written back reads as another board or other bounds", written);
+  const TRlePattern& back = std::get<TRlePattern>(reread);
+  const std::string difference = board_checks::BoardDifference(back.Board, pattern.Board);
+  if (!difference.empty()) {
+    Fail("the text written back reads as another board: " + difference, written);
+  }
+  if (!back.Bounds || !SameBounds(*back.Bounds, bounds)) {
+    Fail("the text written back reads with other bounds", written);
   }
 }
 

@@ -225,10 +225,7 @@ TEST(Rle, BoardsComeBackFromTheTextWrittenForThem) {
 
     const TRlePattern pattern = Accepted(text);
     EXPECT_EQ(GridPicture(pattern.Board), GridPicture(trip.Board));
-    const TBoard expected = AsRead(trip.Board);
-    EXPECT_TRUE(
-        pattern.Board.CurDown == expected.CurDown && pattern.Board.CurUp == expected.CurUp &&
-        pattern.Board.NextDown == expected.NextDown && pattern.Board.NextUp == expected.NextUp);
+    EXPECT_EQ(board_checks::BoardDifference(pattern.Board, AsRead(trip.Board)), "");
     ASSERT_TRUE(pattern.Bounds.has_value());
     EXPECT_TRUE(SameBounds(*pattern.Bounds, bounds)) << BoundsText(*pattern.Bounds);
   }
