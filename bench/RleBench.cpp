@@ -8,13 +8,14 @@
 
 namespace {
 
-// The start-up fill: one triangle in three alive, the board a copy or paste sees most.
+// One triangle in three alive, as the start-up fill makes it, from a fixed seed so that every
+// run times the same text.
 const TBoard& RandomBoard() {
   static const TBoard board = [] {
-    TBoard seeded{};
+    TBoard seeded{};  // the ring is csBorder already
     TRandomSource random;
     random.Seed(20240601);
-    SeedStart(seeded, random);
+    SeedByDensity(seeded, random, 3);
     return seeded;
   }();
   return board;
