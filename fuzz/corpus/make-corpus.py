@@ -10,6 +10,7 @@ import struct
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+TEST_DATA = HERE.parent.parent / "tests" / "data"
 INT_MIN = -(2**31)
 INT_MAX = 2**31 - 1
 
@@ -99,6 +100,28 @@ def main():
     write("fuzz_hit_test", "interior", struct.pack("<8i", 300, 260, 31, 31, 40, 30, 579, 505))
     write("fuzz_hit_test", "ring-and-outside",
           struct.pack("<8i", 5, 15, 595, 300, -1, -1, 10000, 10000))
+
+    # RLE texts: what we write, what other programs write, and one of each kind of refusal.
+    rule = "R2,C2,S2-3,B2-3,N@055880L:P56,28"
+    rle = {
+        "whole-board": (TEST_DATA / "default-25-start.rle").read_bytes(),
+        "ours": b"#C trilife, generation 3\nx = 56, y = 28, rule = " + rule.encode()
+                + b"\n27$54bo!\n",
+        "glider": b"#N Glider\n#C a comment\nx = 3, y = 3, rule = " + rule.encode()
+                  + b"\nbo$2bo$3o!\n",
+        "xrle": b"#CXRLE Pos=-28,-14 Gen=34\nx = 4, y = 2\nA.A$2.2A!",
+        "no-rule-crlf": b"\xef\xbb\xbf\r\nx=5,y=3\r\n5o\r\n$$o3bo",
+        "rule-forms": b"x = 2, y = 2, rule = r2 , c0 , m0 , s1,2..3 , b0-2 , n@055880l : p56 , 28\n"
+                      b"o$bo!",
+        "empty": b"x = 0, y = 0, rule = R2,C2,S,B,N@055880L\n!",
+        "other-rule": b"x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!",
+        "gapped-counts": b"x = 1, y = 1, rule = R2,C2,S2,4,B3-6,N@055880L\no!",
+        "too-large": b"x = 57, y = 29\n57o!",
+        "outside": b"#CXRLE Pos=27,0\nx = 2, y = 1\n2o!",
+        "counts": b"x = 3, y = 2\n0o99999999999b1000000$4o$$!",
+    }
+    for name, text in rle.items():
+        write("fuzz_rle", name, text)
 
 
 if __name__ == "__main__":

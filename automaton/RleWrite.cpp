@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <array>
+
+#include "Rle.h"
+#include "RleGrid.h"
+
+namespace {
+
+// Appends tokens, breaking the line before a token that would not fit.
+class TLineWriter {
+ public:
+  explicit TLineWriter(std::string& out) : Out(out) {}
+
+  void Run(int count, char tag) {
+    if (count <= 0) {
+      return;
+    }
+    std::string token = count == 1 ? std::string() : std::to_string(count);
+    token += tag;
+    if (LineLength + token.size() > RleMaxLine) {
+      Out += '\n';
+      LineLength = 0;
+    }
+    Out += token;
+    LineLength += token.size();
+  }
+
+  void EndLine() {
+    Out += '\n';
+    LineLength = 0;
+  }
+
+ private:
+  std::string& Out;
+  std::size_t LineLength = 0;
+};
+
+using TGridRow = std::array<bool, RleWidth>;
+
+TGridRow LivingRow(const TBoard& board, int y) {
+  TGridRow living{};
+  const int row = y + 1;
+  for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+    const int at = CellIndex(col, row);
+    living[static_cast<std::size_t>(RleX(lyDown, col, row))] = IsLiving(board.CurDown[at]);
+    living[static_cast<std::size_t>(RleX(lyUp, col, row))] = IsLiving(board.CurUp[at]);
+  }
+  return living;
+}
+
+// "#C" lines of at most RleMaxLine bytes, never cutting a UTF-8 character in two.
+void WriteComment(std::string& out, std::string_view comment) {
+  constexpr std::size_t Room = RleMaxLine - 3;
+  do {
+    std::size_t length = std::min(comment.size(), Room);
+    while (length < comment.size() && length > 0 &&
+           (static_cast<unsigned char>(comment[length]) & 0xC0) == 0x80) {
+      --length;
+    }
+    std::string line(comment.substr(0, length));
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    out += "#C ";
+    out += line;
+    out += '\n';
+    comment.remove_prefix(length);
+  } while (!comment.empty());
+}
+
+}  // namespace
+
+std::string WriteRle(const TBoard& board, const TRuleBounds& bounds, std::string_view comment) {
+  std::string out;
+  out.reserve(4096);
+  WriteComment(out, comment);
+  out += "x = " + std::to_string(RleWidth) + ", y = " + std::to_string(RleHeight) +
+         ", rule = " + RuleString(bounds) + "\n";
+
+  TLineWriter writer(out);
+  int cursorRow = 0;  // the row the runs written so far end on
+  for (int y = 0; y < RleHeight; ++y) {
+    const TGridRow living = LivingRow(board, y);
+    if (std::find(living.begin(), living.end(), true) == living.end()) {
+      continue;
+    }
+    writer.Run(y - cursorRow, '$');
+    cursorRow = y;
+    int x = 0;
+    while (x < RleWidth) {
+      const bool alive = living[static_cast<std::size_t>(x)];
+      int end = x;
+      while (end < RleWidth && living[static_cast<std::size_t>(end)] == alive) {
+        ++end;
+      }
+      if (alive || end < RleWidth) {  // dead cells that end a row are left out
+        writer.Run(end - x, alive ? 'o' : 'b');
+      }
+      x = end;
+    }
+  }
+  writer.Run(1, '!');
+  writer.EndLine();
+  return out;
+}
