@@ -91,13 +91,16 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
     unused->setEnabled(false);
   }
 
-  // Undo and redo stay with the main window, so that the settings fields keep their own.
+  // The edit menu's shortcuts stay with the main window, so that the settings fields keep
+  // their own text undo, copy and paste.
   E1 = MainMenu1->addMenu(QStringLiteral("編集(&E)"));
   E1->setObjectName(QStringLiteral("E1"));
   E2 = MakeItem(E1, "E2", QStringLiteral("元に戻す"), QKeySequence(Qt::CTRL | Qt::Key_Z));
   E3 = MakeItem(E1, "E3", QStringLiteral("やり直し"), QKeySequence(Qt::CTRL | Qt::Key_Y));
   N6 = E1->addSeparator();
   N6->setObjectName(QStringLiteral("N6"));
+  E4 = MakeItem(E1, "E4", QStringLiteral("コピー"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  E5 = MakeItem(E1, "E5", QStringLiteral("貼り付け"), QKeySequence(Qt::CTRL | Qt::Key_V));
 
   R1 = MainMenu1->addMenu(QStringLiteral("実行(&R)"));
   R1->setObjectName(QStringLiteral("R1"));
@@ -123,6 +126,8 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   BindHandler(C2, &QAction::triggered, this, &TMainForm::C2Click);
   BindHandler(E2, &QAction::triggered, this, &TMainForm::E2Click);
   BindHandler(E3, &QAction::triggered, this, &TMainForm::E3Click);
+  BindHandler(E4, &QAction::triggered, this, &TMainForm::E4Click);
+  BindHandler(E5, &QAction::triggered, this, &TMainForm::E5Click);
 
   RunGuarded([this] { FormCreate(); });
 }

@@ -51,6 +51,8 @@ class TMainForm : public TForm {
   void C2Click();
   void E2Click();  // 元に戻す
   void E3Click();  // やり直し
+  void E4Click();  // コピー
+  void E5Click();  // 貼り付け
 
   const TPopulationHistory& History() const { return PopulationHistory; }
 
@@ -70,6 +72,8 @@ class TMainForm : public TForm {
   QAction* E2;
   QAction* E3;
   QAction* N6;
+  QAction* E4;
+  QAction* E5;
   QMenu* R1;
   QAction* N2;
   QAction* N3;

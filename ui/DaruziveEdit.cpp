@@ -1,10 +1,19 @@
-// The main window's changes of the board by hand, and undo and redo of every change.
+// The main window's changes of the board by hand (strokes, pastes), its copy to the
+// clipboard, and undo and redo of every change.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <variant>
 
 #include "Daruzive.h"
 #include "LabeledEdit.h"
 #include "Population.h"
 #include "PopulationPlot.h"
+#include "ProgramIdentity.h"
+#include "Rle.h"
 #include "RuleTexts.h"
+#include "UnitConfig.h"
 
 void TMainForm::FormMouseDown(Qt::MouseButton button, QPoint at) {
   if (button == Qt::LeftButton) {
@@ -71,6 +80,47 @@ void TMainForm::E3Click() {
   }
   ShowPopulation(generation);
   ShowHistory();
+}
+
+void TMainForm::E4Click() {
+  const std::string comment = std::string(ProgramName) + " " + ProgramVersion + ", generation " +
+                              EditGen->text().toStdString();
+  const std::string text = WriteRle(Board, Settings().Bounds, comment);
+  QGuiApplication::clipboard()->setText(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TMainForm::E5Click() {
+  // The clipboard is outside input: it is read whole or refused whole. A text too long to be
+  // read is refused before it is converted.
+  const QString text = QGuiApplication::clipboard()->text();
+  std::variant<TRlePattern, TRleError> read = TRleError{reTooLong, 1, 1};
+  if (static_cast<std::size_t>(text.size()) <= RleMaxText) {
+    const QByteArray utf8 = text.toUtf8();
+    read = ReadRle(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  }
+  if (const auto* error = std::get_if<TRleError>(&read)) {
+    // Window-modal and open(), not exec(): no nested event loop inside the handler.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("貼り付け"),
+                                RleRefusalText(*error), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("PasteRefused"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
+  }
+  const TRlePattern& pattern = std::get<TRlePattern>(read);
+  RecordStroke();
+  for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+    for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+      Board.CurDown[CellIndex(col, row)] = pattern.Board.CurDown[CellIndex(col, row)];
+      Board.CurUp[CellIndex(col, row)] = pattern.Board.CurUp[CellIndex(col, row)];
+    }
+  }
+  // The text's rule goes where every rule lives, so that the next generation uses it.
+  if (pattern.Bounds && FormConfig) {
+    FormConfig->SetBounds(*pattern.Bounds);
+  }
+  BoardEdited();
 }
 
 void TMainForm::ShowHistory() {

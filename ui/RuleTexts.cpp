@@ -42,3 +42,55 @@ QString FateText(const TFate& fate, qlonglong generation) {
   }
   return {};
 }
+
+namespace {
+
+QString RleReason(TRleErrorKind kind) {
+  switch (kind) {
+    case reTooLong:
+      return QStringLiteral("テキストが長すぎます (1 MB まで)。");
+    case reNoHeader:
+      return QStringLiteral("RLE ではありません。見出し行 \"x = …, y = …\" がありません。");
+    case reBadHeader:
+      return QStringLiteral("見出し行が \"x = 幅, y = 高さ, rule = 規則\" の形ではありません。");
+    case reTooLarge:
+      return QStringLiteral("パターンが盤面の 56 × 28 より大きいです。");
+    case reBadPosition:
+      return QStringLiteral("#CXRLE の Pos= が二つの整数ではありません。");
+    case reOutsideGrid:
+      return QStringLiteral("#CXRLE の位置では、パターンが盤面の 56 × 28 からはみ出します。");
+    case reOtherRule:
+      return QStringLiteral(
+                 "このプログラムでは動かない規則です。動かせるのは %1 の形の規則 "
+                 "(:P56,28 は付けても付けなくてもよい) だけです。")
+          .arg(QString::fromLatin1(RleRuleFamily.data(),
+                                   static_cast<qsizetype>(RleRuleFamily.size())));
+    case reRuleCounts:
+      return QStringLiteral(
+          "S または B の数が 0〜5 の一続きの範囲ではありません。"
+          "設定の上限と下限で表せるのはその形だけです。");
+    case reUnknownCharacter:
+      return QStringLiteral(
+          "パターンに使えない文字があります (使えるのは b o . A $ ! と数字と空白)。");
+    case reZeroCount:
+      return QStringLiteral("繰り返しの数が 0 です。");
+    case reCountTooLarge:
+      return QStringLiteral("繰り返しの数が大きすぎます (1,000,000 まで)。");
+    case reTooManyColumns:
+      return QStringLiteral("行のセルの数が見出しの幅を超えています。");
+    case reTooManyRows:
+      return QStringLiteral("行の数が見出しの高さを超えています。");
+  }
+  return QStringLiteral("読めないテキストです。");
+}
+
+}  // namespace
+
+QString RleRefusalText(const TRleError& error) {
+  return QStringLiteral(
+             "クリップボードの内容を盤面に貼り付けられません。\n%1\n(%2 行 %3 "
+             "文字目で読むのをやめました)")
+      .arg(RleReason(error.Kind))
+      .arg(error.Line)
+      .arg(error.Column);
+}

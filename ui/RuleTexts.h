@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "Fate.h"
+#include "Rle.h"
 
 // The window's words for the rule: what a row of bounds allows, e.g.
 // "生存: 隣の生きたセルが 2 以上 4 未満 (2〜3)". `what` is "生存" for the live-cell row and
@@ -13,3 +14,6 @@ QString BoundsTip(const QString& what, int lower, int upper);
 // "静止 (世代 G から)", "周期 P (世代 G から)" with G the cycle's first generation, or nothing
 // while no repeat is known.
 QString FateText(const TFate& fate, qlonglong generation);
+
+// Why a paste was refused, and where reading stopped, for the message box.
+QString RleRefusalText(const TRleError& error);

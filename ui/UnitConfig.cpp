@@ -96,6 +96,13 @@ TRuleSettings TFormConfig::Settings() const {
           SpinEdit6->Value()};
 }
 
+void TFormConfig::SetBounds(const TRuleBounds& bounds) {
+  SpinEdit1->SetValue(bounds.LiveLower);
+  SpinEdit2->SetValue(bounds.LiveUpper);
+  SpinEdit3->SetValue(bounds.EmptyLower);
+  SpinEdit4->SetValue(bounds.EmptyUpper);
+}
+
 void TFormConfig::ShowBoundsTips() {
   const QString live = BoundsTip(QStringLiteral("生存"), SpinEdit1->Value(), SpinEdit2->Value());
   const QString empty = BoundsTip(QStringLiteral("誕生"), SpinEdit3->Value(), SpinEdit4->Value());

@@ -27,6 +27,8 @@ class TFormConfig : public QDialog {
   // The six settings read from the fields at this moment, as typed (not yet brought into
   // range). Nobody keeps the record: it is read again at every use.
   TRuleSettings Settings() const;
+  // Writes the four bounds into their fields, brought into range as writing a value does.
+  void SetBounds(const TRuleBounds& bounds);
 
   void Button1Click();
   void Button2Click();

@@ -12,6 +12,7 @@
 #include "Population.h"
 #include "ReferenceStep.h"
 #include "ShowWindow.h"
+#include "WindowBoard.h"
 #include "Timer.h"
 
 namespace {
@@ -27,10 +28,8 @@ TCellState& StateOf(TLayer layer, int col, int row) {
   return CellAt(TMainForm::Board, {layer, col, row});
 }
 
-// A point well inside a triangle, from where its glyph is drawn.
 QPoint Inside(TLayer layer, int col, int row) {
-  const TPixelPoint corner = GlyphTopLeft(layer, col, row);
-  return {corner.X + 10, corner.Y + (layer == lyDown ? 8 : 12)};
+  return PointInside(layer, col, row);
 }
 
 void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,

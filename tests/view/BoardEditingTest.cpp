@@ -2,14 +2,13 @@
 
 #include "BoardChecks.h"
 #include "BoardEditing.h"
+#include "BoardPoints.h"
 #include "Seeding.h"
 
 namespace {
 
-// A point well inside a triangle, from where its glyph is drawn.
 TPixelPoint Inside(TLayer layer, int col, int row) {
-  const TPixelPoint corner = GlyphTopLeft(layer, col, row);
-  return {corner.X + 10, corner.Y + (layer == lyDown ? 8 : 12)};
+  return PixelInside(layer, col, row);
 }
 
 TBoard EmptyBoard() {

@@ -1,0 +1,168 @@
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <variant>
+
+#include "BoardChecks.h"
+#include "Daruzive.h"
+#include "LabeledEdit.h"
+#include "Rle.h"
+#include "ShowWindow.h"
+#include "SpinEdit.h"
+#include "UnitConfig.h"
+#include "WindowBoard.h"
+
+namespace {
+
+using board_checks::BoardDifference;
+
+struct TWindows {
+  TMainForm Main;
+  TFormConfig Config{*Main.Timer1, &Main};
+
+  TWindows() { Main.SetFormConfig(&Config); }
+
+  QWindow* Keys() { return Main.windowHandle(); }
+  TRuleBounds Bounds() const { return Config.Settings().Bounds; }
+};
+
+QString Clipboard() {
+  return QGuiApplication::clipboard()->text();
+}
+
+void SetClipboard(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+}
+
+// Both boards hold the same living triangles, and `pasted` only csAlive for them.
+bool SameLivingAsPasted(const TBoard& original, const TBoard& pasted) {
+  for (TLayer layer : {lyDown, lyUp}) {
+    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+      for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+        const TCellRef cell{layer, col, row};
+        const TCellState expected = IsLiving(CellAt(original, cell)) ? csAlive : csEmpty;
+        if (CellAt(pasted, cell) != expected) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+bool SameCurrentPlanes(const TBoard& a, const TBoard& b) {
+  return a.CurDown == b.CurDown && a.CurUp == b.CurUp;
+}
+
+bool SameBounds(const TRuleBounds& a, const TRuleBounds& b) {
+  return a.LiveLower == b.LiveLower && a.LiveUpper == b.LiveUpper && a.EmptyLower == b.EmptyLower &&
+         a.EmptyUpper == b.EmptyUpper;
+}
+
+}  // namespace
+
+class ClipboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Ctrl+C writes the whole board with the bounds as they stand now; Ctrl+V of that text
+  // after the board has changed gives it back, newborns as alive, as one step of undo.
+  void aCopiedBoardPastesBackTheSame() {
+    TWindows w;
+    QVERIFY(ShowAndActivate(w.Main));
+    w.Main.Timer1Timer();  // newborns, which the text writes as living
+    w.Config.SpinEdit1->SetValue(1);
+    w.Config.SpinEdit2->SetValue(5);
+    const TBoard copied = TMainForm::Board;
+    QTest::keyClick(w.Keys(), Qt::Key_C, Qt::ControlModifier);
+    const QString text = Clipboard();
+    QVERIFY2(text.startsWith(QStringLiteral("#C trilife ")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral(", generation 1\n")));
+    QVERIFY(
+        text.contains(QStringLiteral("x = 56, y = 28, rule = R2,C2,S1-4,B2-3,N@055880L:P56,28")));
+    QVERIFY(SameCurrentPlanes(TMainForm::Board, copied));  // copying changes nothing
+
+    QTest::keyClick(w.Keys(), Qt::Key_Return);  // Create: another board
+    w.Config.SpinEdit1->SetValue(2);
+    QTest::keyClick(w.Keys(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(SameLivingAsPasted(copied, TMainForm::Board));
+    QCOMPARE(board_checks::InvariantViolation(TMainForm::Board), std::string());
+    QVERIFY(SameBounds(w.Bounds(), {1, 5, 2, 4}));  // the text's rule is in the fields
+    QCOMPARE(w.Main.EditNum->text(), QString::number(board_checks::CountLiving(copied)));
+
+    QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!SameLivingAsPasted(copied, TMainForm::Board));
+  }
+
+  // A pattern from another program: smaller, centred, its rule written into the bounds.
+  void aSmallPatternIsCentredAndItsRuleTaken() {
+    TWindows w;
+    QVERIFY(ShowAndActivate(w.Main));
+    SetClipboard(
+        QStringLiteral("#N from elsewhere\nx = 2, y = 1, rule = R2,C2,S3,B2..4,"
+                       "N@055880L\n2o!\n"));
+    QTest::keyClick(w.Keys(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(board_checks::CountLiving(TMainForm::Board), 2);
+    // The top-left at grid x 27, y 14 (interior row 15, odd): the ▲ of column 14 and the ▼
+    // of column 15.
+    QCOMPARE(int{CellAt(TMainForm::Board, {lyUp, 14, 15})}, int{csAlive});
+    QCOMPARE(int{CellAt(TMainForm::Board, {lyDown, 15, 15})}, int{csAlive});
+    QVERIFY(SameBounds(w.Bounds(), {3, 4, 2, 5}));
+  }
+
+  // Refused text changes neither the board nor the bounds, and one box says why and where.
+  void aRefusedPasteChangesNothingAndSaysWhy_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("not RLE") << "hello"
+                             << "RLE ではありません";
+    QTest::newRow("another family") << "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!"
+                                    << "R2,C2,S<counts>,B<counts>,N@055880L";
+    QTest::newRow("hexagonal") << "x = 1, y = 1, rule = B2/S34H\no!"
+                               << "このプログラムでは動かない規則です";
+    QTest::newRow("too large") << "x = 57, y = 1\n57o!"
+                               << "56 × 28 より大きい";
+    QTest::newRow("an unknown character") << "x = 3, y = 1\nozo!"
+                                          << "(2 行 2 文字目で";
+    QTest::newRow("too long") << QString(int(RleMaxText) + 1, QLatin1Char('b')) << "長すぎます";
+  }
+  void aRefusedPasteChangesNothingAndSaysWhy() {
+    QFETCH(QString, text);
+    QFETCH(QString, says);
+    TWindows w;
+    QVERIFY(ShowAndActivate(w.Main));
+    w.Config.SpinEdit4->SetValue(5);
+    const TBoard before = TMainForm::Board;
+    const TRuleBounds bounds = w.Bounds();
+    SetClipboard(text);
+    QTest::keyClick(w.Keys(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(BoardDifference(TMainForm::Board, before), std::string());
+    QVERIFY(SameBounds(w.Bounds(), bounds));
+    QVERIFY(!w.Main.E2->isEnabled());  // nothing to undo
+    const QList<QMessageBox*> boxes =
+        w.Main.findChildren<QMessageBox*>(QStringLiteral("PasteRefused"));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first()->text().contains(says), qPrintable(boxes.first()->text()));
+    QVERIFY(boxes.first()->text().contains(QStringLiteral(" 行 ")));
+    boxes.first()->close();
+  }
+
+  // In the settings window Ctrl+C copies the field's text, not the board.
+  void ctrlCInTheSettingsWindowCopiesTheField() {
+    TWindows w;
+    QVERIFY(ShowAndActivate(w.Main));
+    SetClipboard(QStringLiteral("before"));
+    w.Main.C2->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return w.Config.isActiveWindow(); }));
+    w.Config.SpinEdit2->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Config.SpinEdit2));
+    w.Config.SpinEdit2->selectAll();
+    QTest::keyClick(w.Config.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Clipboard(), QStringLiteral("4"));
+  }
+};
+
+QTEST_MAIN(ClipboardTest)
+#include "ClipboardTest.moc"
