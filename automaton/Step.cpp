@@ -5,6 +5,12 @@
 #include <cstdint>
 #include <cstring>
 
+// StepGeneration runs after every tick, so it is written for speed rather than read as the
+// rule: each column of a layer is decided in one branch-free loop over 16-bit sums (wide
+// enough for any six bytes), against thresholds pinned to just outside the sums' range, so
+// that a compiler vectorises it and no bound of the whole int range can overflow. What it
+// must equal is the plain form, NeighbourSum and ApplyRule cell by cell (ReferenceStep in the
+// tests), which the property tests and the board fuzzer hold it to.
 namespace {
 
 using TColumn = const TCellState*;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "BoardView.h"
+#include "QtBenchmarkMain.h"
 #include "QtCanvas.h"
 #include "Seeding.h"
 #include "Step.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The main window's client area at 96 dpi, filled once with the face colour.
 QImage ClientImage(qreal ratio) {
-  QImage image(qRound(733 * ratio), qRound(530 * ratio), QImage::Format_RGB32);
+  QImage image(qRound(ClientWidth * ratio), qRound(ClientHeight * ratio), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(QApplication::palette().color(QPalette::Window));
   return image;
@@ -86,15 +87,8 @@ BENCHMARK(BM_DrawBoard_ThreeColoursDrawText)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunInQtApplication(argc, argv, [] {
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+  });
 }

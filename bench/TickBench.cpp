@@ -8,6 +8,7 @@
 
 #include "Daruzive.h"
 #include "LabeledEdit.h"
+#include "QtBenchmarkMain.h"
 
 // One whole tick of the real main window: the generation, the synchronous repaint of the
 // board, the count in EditGen and the population. The window is shown on the platform in
@@ -19,7 +20,7 @@ namespace {
 TMainForm* MainForm = nullptr;
 
 qlonglong Generation() {
-  return MainForm->EditGen->Text().toLongLong();
+  return MainForm->EditGen->text().toLongLong();
 }
 
 // Every iteration must have counted one generation, or what was timed was not a tick.
@@ -85,30 +86,21 @@ bool ShowAndWaitUntilExposed(TMainForm& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-
-  TMainForm form;
-  MainForm = &form;
-  if (!ShowAndWaitUntilExposed(form)) {
-    std::fprintf(stderr, "the main window was not exposed within 10 s\n");
-    return 1;
-  }
-  const QString platform = QGuiApplication::platformName();
-  benchmark::AddCustomContext("qpa_platform", platform.toStdString());
-  if (platform != QStringLiteral("offscreen")) {
-    benchmark::RegisterBenchmark("BM_TickAndServerRoundTrip", BM_TickAndServerRoundTrip)
-        ->Unit(benchmark::kMillisecond);
-  }
-
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  MainForm = nullptr;
-  return 0;
+  return RunInQtApplication(argc, argv, [] {
+    TMainForm form;
+    MainForm = &form;
+    if (!ShowAndWaitUntilExposed(form)) {
+      std::fprintf(stderr, "the main window was not exposed within 10 s\n");
+      return 1;
+    }
+    const QString platform = QGuiApplication::platformName();
+    benchmark::AddCustomContext("qpa_platform", platform.toStdString());
+    if (platform != QStringLiteral("offscreen")) {
+      benchmark::RegisterBenchmark("BM_TickAndServerRoundTrip", BM_TickAndServerRoundTrip)
+          ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    MainForm = nullptr;
+    return 0;
+  });
 }

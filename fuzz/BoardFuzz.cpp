@@ -7,8 +7,9 @@
 //   20  uint32 seed of the random source
 //   24  operation count (the byte modulo MaxOperations + 1)
 //   25  MaxOperations records of five bytes: the kind (modulo 4: step, fill, clear,
-//       draw), then two uint16 of the pixel a drawing stroke hits (x modulo 640 and y modulo
-//       560, each less 20, so that strokes reach a little past every edge of the board)
+//       stroke), then two uint16 of a pixel (x modulo 640 and y modulo 560, each less 20, so
+//       that strokes reach a little past every edge of the board); a stroke is pressed at its
+//       record's pixel and dragged to the next record's
 //   65  the current interior, CurDown then CurUp, column by column (missing cells: csEmpty)
 //   ... the next planes' interior in the same order (missing cells: 0)
 // The rings hold what the program keeps there: csBorder in the current planes, 0 in the next.
@@ -23,7 +24,9 @@
 #include <vector>
 
 #include "BoardChecks.h"
+#include "BoardEditing.h"
 #include "BoardView.h"
+#include "ExpectedColor.h"
 #include "HitTest.h"
 #include "Population.h"
 #include "RandomSource.h"
@@ -40,9 +43,9 @@ constexpr int MaxOperations = 8;
 // 10 px apart, the rightmost at half-width position 59, and 30 rows 17 px apart, the ▲ of the
 // last row 2 px below its ▼.
 constexpr int GlyphLeftmost = 0;
-constexpr int GlyphRightmost = 10 * (2 * BoardSize - 1);  // 590
-constexpr int GlyphTopmost = 10;
-constexpr int GlyphBottommost = 17 * (BoardSize - 1) + 12;  // 505
+constexpr int GlyphRightmost = HalfWidth * (2 * BoardSize - 1);  // 590
+constexpr int GlyphTopmost = DownGlyphTop;
+constexpr int GlyphBottommost = RowPitch * (BoardSize - 1) + UpGlyphTop;  // 505
 
 // Hands out the input's bytes in order, and zeros once they run out.
 class TInput {
@@ -79,31 +82,6 @@ std::string BoundsText(const TRuleBounds& bounds) {
          " " + std::to_string(bounds.EmptyLower) + " " + std::to_string(bounds.EmptyUpper);
 }
 
-// The first cell, over all four planes, in which two boards differ.
-std::optional<std::string> FirstDifference(const TBoard& got, const TBoard& expected) {
-  const struct {
-    const char* Name;
-    const TPlane& Got;
-    const TPlane& Expected;
-  } planes[] = {{"CurDown", got.CurDown, expected.CurDown},
-                {"CurUp", got.CurUp, expected.CurUp},
-                {"NextDown", got.NextDown, expected.NextDown},
-                {"NextUp", got.NextUp, expected.NextUp}};
-  for (const auto& plane : planes) {
-    for (int col = 0; col < BoardSize; ++col) {
-      for (int row = 0; row < BoardSize; ++row) {
-        const int at = CellIndex(col, row);
-        if (plane.Got[at] != plane.Expected[at]) {
-          return board_checks::CellName(plane.Name, col, row) + " holds " +
-                 std::to_string(int{plane.Got[at]}) + ", expected " +
-                 std::to_string(int{plane.Expected[at]});
-        }
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 // The rings alone: csBorder in the current planes, 0 in the next ones.
 std::optional<std::string> RingViolation(const TBoard& board) {
   for (const TPlane* plane : {&board.CurDown, &board.CurUp, &board.NextDown, &board.NextUp}) {
@@ -121,20 +99,6 @@ std::optional<std::string> RingViolation(const TBoard& board) {
 
 bool SameNextPlanes(const TBoard& a, const TBoard& b) {
   return a.NextDown == b.NextDown && a.NextUp == b.NextUp;
-}
-
-std::optional<TColor> ExpectedColor(TCellState state) {
-  switch (state) {
-    case csBorder:
-      return clBtnFace;
-    case csEmpty:
-      return clWhite;
-    case csAlive:
-      return clRed;
-    case csNewborn:
-      return clBlue;
-  }
-  return std::nullopt;
 }
 
 // The triangle whose glyph GlyphTopLeft puts at each pixel of the board's area, as
@@ -239,12 +203,9 @@ void CheckDrawing(const TBoard& board, const std::string& after) {
 }
 
 void CheckPopulation(const TBoard& board, const std::string& after) {
-  using board_checks::CountInterior;
   const TPopulation population = CountPopulation(board);
-  const int newborn =
-      CountInterior(board.CurDown, csNewborn) + CountInterior(board.CurUp, csNewborn);
-  const int living =
-      newborn + CountInterior(board.CurDown, csAlive) + CountInterior(board.CurUp, csAlive);
+  const int newborn = board_checks::CountNewborn(board);
+  const int living = board_checks::CountLiving(board);
   if (population.Living != living || population.Newborn != newborn) {
     Fail("CountPopulation gave " + std::to_string(population.Living) + " living, " +
              std::to_string(population.Newborn) + " newborn; the board holds " +
@@ -282,6 +243,57 @@ void ReadInterior(TInput& input, TPlane& plane, std::uint8_t missing) {
     for (int row = InteriorFirst; row <= InteriorLast; ++row) {
       plane[CellIndex(col, row)] = static_cast<TCellState>(input.Empty() ? missing : input.Byte());
     }
+  }
+}
+
+// A stroke may only write the interior of the current planes, and only the state its first
+// triangle was toggled to; both of its ends hold that state afterwards, and it says whether
+// it changed the board.
+void CheckStroke(TBoard& board, TPixelPoint from, TPixelPoint to, const std::string& after) {
+  const TBoard before = board;
+  TBoardStroke stroke;
+  const std::optional<TCellRef> first = InteriorCellAt(from.X, from.Y);
+  if (stroke.Begin(board, from) != first.has_value()) {
+    Fail("a stroke began where there is no interior triangle, or did not where there is one",
+         after);
+  }
+  if (!first) {
+    if (stroke.MoveTo(board, to) || stroke.End() ||
+        !board_checks::BoardDifference(board, before).empty()) {
+      Fail("a stroke that never began changed the board", after);
+    }
+    return;
+  }
+  if (!IsInterior(first->Col, first->Row)) {
+    Fail("InteriorCellAt gave a cell of the ring or off the board", after);
+  }
+  const TCellState painted = IsLiving(CellAt(before, *first)) ? csEmpty : csAlive;
+  if (CellAt(board, *first) != painted) {
+    Fail("the press did not toggle the triangle under it", after);
+  }
+  stroke.MoveTo(board, to);
+  if (const std::optional<TCellRef> last = InteriorCellAt(to.X, to.Y);
+      last && CellAt(board, *last) != painted) {
+    Fail("the stroke's last triangle does not hold the painted state", after);
+  }
+  if (!board_checks::BoardDifference(board, before).empty() != stroke.End()) {
+    Fail("the stroke's End does not say whether it changed the board", after);
+  }
+  for (TLayer layer : {lyDown, lyUp}) {
+    for (int col = 0; col < BoardSize; ++col) {
+      for (int row = 0; row < BoardSize; ++row) {
+        const TCellRef cell{layer, col, row};
+        if (CellAt(board, cell) != CellAt(before, cell) &&
+            (!IsInterior(col, row) || CellAt(board, cell) != painted)) {
+          Fail("the stroke wrote " + std::to_string(int{CellAt(board, cell)}) + " into " +
+                   board_checks::CellName(layer == lyDown ? "CurDown" : "CurUp", col, row),
+               after);
+        }
+      }
+    }
+  }
+  if (!SameNextPlanes(board, before)) {
+    Fail("the stroke wrote to the next planes", after);
   }
 }
 
@@ -332,8 +344,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TBoard expected = board;
         ReferenceStep(expected, bounds);
         StepGeneration(board, bounds);
-        if (const auto difference = FirstDifference(board, expected)) {
-          Fail("StepGeneration differs from the reference step: " + *difference, after);
+        if (const std::string difference = board_checks::BoardDifference(board, expected);
+            !difference.empty()) {
+          Fail("StepGeneration differs from the reference step: " + difference, after);
         }
         sound = true;
         break;
@@ -363,19 +376,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       default: {
-        // A stroke as the mouse makes it: the triangle under the pointer turns empty when it
-        // lives and alive otherwise; off the interior nothing changes.
-        after +=
-            "(draw at " + std::to_string(operation.X) + ", " + std::to_string(operation.Y) + ")";
-        const std::optional<TCellRef> cell = InteriorCellAt(operation.X, operation.Y);
-        if (cell) {
-          if (!IsInterior(cell->Col, cell->Row)) {
-            Fail("InteriorCellAt gave a cell of the ring or off the board", after);
-          }
-          TPlane& plane = cell->Layer == lyDown ? board.CurDown : board.CurUp;
-          TCellState& state = plane[CellIndex(cell->Col, cell->Row)];
-          state = IsLiving(state) ? csEmpty : csAlive;
-        }
+        // A stroke as the mouse makes it, from this operation's point to the next record's.
+        const TOperation& to = operations[i + 1 < MaxOperations ? i + 1 : i];
+        after += "(stroke from " + std::to_string(operation.X) + ", " +
+                 std::to_string(operation.Y) + " to " + std::to_string(to.X) + ", " +
+                 std::to_string(to.Y) + ")";
+        CheckStroke(board, {operation.X, operation.Y}, {to.X, to.Y}, after);
         break;
       }
     }

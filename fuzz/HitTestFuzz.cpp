@@ -14,12 +14,13 @@
 #include "Board.h"
 #include "HitTest.h"
 #include "IndexGeometry.h"
+#include "ScreenGeometry.h"
 
 namespace {
 
-constexpr std::int64_t TriangleWidth = 20;  // px; neighbours of a row are half of it apart
-constexpr std::int64_t RowPitch = 17;       // px, the height of a band
-constexpr std::int64_t FirstBandTop = 13;   // px, where the band of row 0 starts
+constexpr std::int64_t TriangleWidth = 2 * HalfWidth;  // neighbours of a row are half of it apart
+constexpr std::int64_t BandHeight = RowPitch;
+constexpr std::int64_t FirstBandTop = DownGlyphTop + 3;  // where the ink of row 0's ▼ begins
 
 std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
   const std::int64_t quotient = value / divisor;
@@ -35,8 +36,8 @@ bool Inside(bool pointsUp, std::int64_t position, std::int64_t bandTop, std::int
   const std::int64_t fromAxis = 2 * x + 1 - TriangleWidth * (position + 1);
   const std::int64_t across = fromAxis < 0 ? -fromAxis : fromAxis;
   const std::int64_t below = 2 * (y - bandTop) + 1;
-  const std::int64_t fromApex = pointsUp ? below : 2 * RowPitch - below;
-  return across * RowPitch < fromApex * (TriangleWidth / 2);
+  const std::int64_t fromApex = pointsUp ? below : 2 * BandHeight - below;
+  return across * BandHeight < fromApex * (TriangleWidth / 2);
 }
 
 [[noreturn]] void Fail(int x, int y, const std::string& what) {
@@ -55,11 +56,11 @@ std::string CellText(const std::optional<TCellRef>& cell) {
 // The interior triangle under a pixel, found from the drawing's own layout: in band `row` the
 // triangle at half-width position p is the one whose glyph HalfWidthPosition puts there.
 std::optional<TCellRef> ExpectedCell(int x, int y) {
-  const std::int64_t row = FloorDiv(std::int64_t{y} - FirstBandTop, RowPitch);
+  const std::int64_t row = FloorDiv(std::int64_t{y} - FirstBandTop, BandHeight);
   if (row < 0 || row >= BoardSize) {
     return std::nullopt;
   }
-  const std::int64_t bandTop = FirstBandTop + RowPitch * row;
+  const std::int64_t bandTop = FirstBandTop + BandHeight * row;
   // Only the triangles at positions right - 1 and right span the pixel's column.
   const std::int64_t right = FloorDiv(x, TriangleWidth / 2);
   if (right < -1 || right > std::int64_t{2} * BoardSize) {

@@ -1,11 +1,14 @@
-// Feeds arbitrary text to SpinTextValue and checks it against a plain parse written here.
+// Feeds arbitrary text to SpinTextValue and checks it against a reference reached by another
+// route: the text is first written out as ASCII by a table of its own, then read by
+// std::from_chars into 64 bits, and a number from_chars finds too large is saturated by its
+// sign.
 //
 // Input: four bytes of minValue (little-endian; missing bytes are 0), then the text. The text
 // bytes are read twice: as UTF-8, and as UTF-16 code units (little-endian pairs, a trailing
 // odd byte dropped), which reaches lone surrogates, NULs and every other unit a QString holds.
 
 #include <QString>
-#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,36 +17,63 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "SpinEdit.h"
 
 namespace {
 
-// The integer a text stands for: an optional '+' or '-', then one or more of '0' … '9' and
-// nothing else, within the 32-bit range, read unit by unit.
+// The text in ASCII: full-width digits and signs as their ASCII forms, every ASCII unit as it
+// is, and any other unit as a byte that no number holds.
+std::string AsAscii(std::u16string_view text) {
+  constexpr std::u16string_view Fullwidth =
+      u"\uFF10\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19\uFF0B\uFF0D";
+  constexpr std::string_view Ascii = "0123456789+-";
+  constexpr char NoNumber = '\x7f';
+  std::string ascii;
+  ascii.reserve(text.size());
+  for (const char16_t unit : text) {
+    const std::size_t at = Fullwidth.find(unit);
+    if (at != std::u16string_view::npos) {
+      ascii += Ascii[at];
+    } else if (unit < 0x80) {
+      ascii += static_cast<char>(unit);
+    } else {
+      ascii += NoNumber;
+    }
+  }
+  return ascii;
+}
+
+// The integer an ASCII text stands for: the whole text must be what from_chars reads, after
+// one '+' that from_chars itself does not take. Past 64 bits, from_chars says the number is
+// out of range and the sign tells which end it lies beyond.
 std::optional<int> ReferenceParse(std::u16string_view text) {
-  std::size_t at = 0;
-  bool negative = false;
-  if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
-    negative = text[at] == u'-';
-    ++at;
-  }
-  if (at == text.size()) {
-    return std::nullopt;
-  }
-  // One past the largest magnitude any int has; stopping there keeps the sum in 64 bits.
-  constexpr std::int64_t Beyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
-  std::int64_t magnitude = 0;
-  for (; at < text.size(); ++at) {
-    const char16_t unit = text[at];
-    if (unit < u'0' || unit > u'9') {
+  const std::string ascii = AsAscii(text);
+  std::string_view number = ascii;
+  if (!number.empty() && number.front() == '+') {
+    number.remove_prefix(1);
+    if (!number.empty() && number.front() == '-') {
       return std::nullopt;
     }
-    magnitude = std::min(Beyond, magnitude * 10 + (unit - u'0'));
   }
-  const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+  std::int64_t value = 0;
+  const char* end = number.data() + number.size();
+  const auto [stop, error] = std::from_chars(number.data(), end, value);
+  if (stop != end || number.empty()) {
     return std::nullopt;
+  }
+  if (error == std::errc::result_out_of_range) {
+    value = number.front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                  : std::numeric_limits<std::int64_t>::max();
+  } else if (error != std::errc{}) {
+    return std::nullopt;
+  }
+  if (value < std::numeric_limits<int>::min()) {
+    return std::numeric_limits<int>::min();
+  }
+  if (value > std::numeric_limits<int>::max()) {
+    return std::numeric_limits<int>::max();
   }
   return static_cast<int>(value);
 }

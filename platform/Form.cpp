@@ -1,12 +1,25 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
 #include "ExceptionReport.h"
 #include "QtCanvas.h"
+
+namespace {
+
+// True for Return and keypad Enter without Ctrl, Alt or Meta.
+bool IsEnterKey(const QKeyEvent& event) {
+  const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+  const auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  return enter && (event.modifiers() & chords) == 0;
+}
+
+}  // namespace
 
 // The client area: the window's background, then whatever the form paints on its canvas.
 class TForm::TClientArea : public QWidget {
@@ -22,6 +35,16 @@ class TForm::TClientArea : public QWidget {
     canvas.Begin(painter);
     RunGuarded([this] { Owner.FormPaint(); });
     canvas.End();
+  }
+
+  // A new palette (a theme or colour-scheme change) reaches the canvas at once, so that the
+  // glyphs drawn in the face colour stay the colour of the background.
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+      Owner.QtCanvas().SetPalette(palette());
+      update();
+    }
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -46,6 +69,12 @@ TForm::~TForm() = default;
 
 void TForm::SetClientSize(int width, int height) {
   Client->setFixedSize(width, height);
+  // The content is laid out in pixels, so the frame stays fixed around it: a larger window
+  // would only show the same controls in one corner.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 TCanvas& TForm::Canvas() {
@@ -78,18 +107,24 @@ void TForm::RepaintClient(const QRect& area) {
   Client->repaint(area);
 }
 
+void TForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A fixed frame has no maximise box, but a window manager may still be asked to maximise.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
+      minimumSize() == maximumSize()) {
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+  }
+}
+
 void TForm::keyPressEvent(QKeyEvent* event) {
   // A main window does not do this by itself: Enter that no control took reaches the window.
-  if (IsEnterKey(*event) && Default && Default->isEnabled() && Default->isVisible()) {
-    Default->click();
+  // A button that has the focus is the one Enter presses; otherwise the default button is.
+  auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  QPushButton* target = focused && focused->window() == this ? focused : Default.data();
+  if (IsEnterKey(*event) && target && target->isEnabled() && target->isVisible()) {
+    target->click();
     event->accept();
     return;
   }
   QMainWindow::keyPressEvent(event);
-}
-
-bool IsEnterKey(const QKeyEvent& event) {
-  const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-  const auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-  return enter && (event.modifiers() & chords) == 0;
 }

@@ -21,6 +21,7 @@ class TForm : public QMainWindow {
 
   // The parent of the window's controls; positions are relative to it.
   QWidget* ClientArea() const { return Client; }
+  // Fixes the client area's size, and the window's frame around it.
   void SetClientSize(int width, int height);
 
   TCanvas& Canvas();
@@ -40,11 +41,11 @@ class TForm : public QMainWindow {
   virtual void FormMouseMove(Qt::MouseButtons /*held*/, QPoint /*at*/) {}
   virtual void FormMouseUp(Qt::MouseButton /*button*/, QPoint /*at*/) {}
 
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class TClientArea;
-  friend class TClientArea;
 
   TQtCanvas& QtCanvas();
 
@@ -52,6 +53,3 @@ class TForm : public QMainWindow {
   std::unique_ptr<TQtCanvas> ClientCanvas;
   QPointer<QPushButton> Default;
 };
-
-// True for Return and keypad Enter without Ctrl, Alt or Meta.
-bool IsEnterKey(const QKeyEvent& event);

@@ -15,9 +15,6 @@ class TLabeledEdit : public QLineEdit {
   QLabel* EditLabel() const { return Label; }
   void SetCaption(const QString& caption);
 
-  QString Text() const { return text(); }
-  void SetText(const QString& value) { setText(value); }
-
  protected:
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -1,11 +1,17 @@
 #include "SpinEdit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QChildEvent>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
-#include <QLocale>
+#include <QMenu>
 #include <QStringView>
 #include <algorithm>
 #include <climits>
@@ -14,69 +20,74 @@
 
 namespace {
 
-// The text as a 32-bit integer: an optional sign and at least one ASCII digit, nothing else.
-std::optional<int> ParseSpinText(QStringView text) {
+// The ASCII form of a full-width digit, sign or decimal point, as an input method gives them;
+// any other character as it is.
+char16_t Narrowed(char16_t c) {
+  // U+FF01 … U+FF5E are the full-width forms of '!' … '~', in the same order.
+  constexpr char16_t FullwidthOffset = u'\uFF01' - u'!';
+  const bool digit = c >= u'\uFF10' && c <= u'\uFF19';
+  const bool signOrPoint = c == u'\uFF0B' || c == u'\uFF0C' || c == u'\uFF0D' || c == u'\uFF0E';
+  return digit || signOrPoint ? static_cast<char16_t>(c - FullwidthOffset) : c;
+}
+
+// Digits, signs and both decimal separators, in every locale: a separator that was dropped
+// would turn 1.5 into 15, one that is kept shows that the text is no integer.
+bool IsAdmitted(char16_t c) {
+  return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u',';
+}
+
+bool BringsAdmitted(QStringView text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return IsAdmitted(Narrowed(c.unicode())); });
+}
+
+// The text as an integer: an optional sign and at least one digit, nothing else. A magnitude
+// past 32 bits stops growing one beyond that of INT_MIN, so that the result lies outside the
+// int range on the number's own side.
+std::optional<std::int64_t> ParseSpinText(QStringView text) {
   qsizetype i = 0;
   bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
-    ++i;
+  if (i < text.size()) {
+    const char16_t sign = Narrowed(text[i].unicode());
+    if (sign == u'+' || sign == u'-') {
+      negative = sign == u'-';
+      ++i;
+    }
   }
   if (i == text.size()) {
     return std::nullopt;
   }
-  // One past INT_MAX is still the magnitude of INT_MIN; stopping here keeps any number of
-  // digits from overflowing.
-  constexpr std::int64_t MagnitudeLimit = std::int64_t{INT_MAX} + 1;
+  constexpr std::int64_t MagnitudeLimit = std::int64_t{INT_MAX} + 2;
   std::int64_t magnitude = 0;
   for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
+    const char16_t c = Narrowed(text[i].unicode());
     if (c < u'0' || c > u'9') {
       return std::nullopt;
     }
-    magnitude = magnitude * 10 + (c - u'0');
-    if (magnitude > MagnitudeLimit) {
-      return std::nullopt;
-    }
+    magnitude = std::min(MagnitudeLimit, magnitude * 10 + (c - u'0'));
   }
-  const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value > INT_MAX) {
-    return std::nullopt;
-  }
-  return static_cast<int>(value);
+  return negative ? -magnitude : magnitude;
 }
 
-bool IsSignOrDigit(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'0' && u <= u'9') || u == u'+' || u == u'-';
-}
-
-// `input` without the characters a number field does not take. When `pos` is given it is a
-// cursor position in `input` and is moved to the same place in the result.
-QString AdmittedCharacters(QStringView input, QStringView decimalPoint, int* pos = nullptr) {
+// `input` with its full-width characters narrowed and without the characters a number field
+// does not take. When `pos` is given it is a cursor position in `input` and is moved to the
+// same place in the result.
+QString AdmittedCharacters(QStringView input, int* pos = nullptr) {
   QString kept;
   kept.reserve(input.size());
-  qsizetype newPos = 0;
-  qsizetype i = 0;
-  while (i < input.size()) {
-    qsizetype length = 0;
-    if (IsSignOrDigit(input[i])) {
-      length = 1;
-    } else if (!decimalPoint.isEmpty() && input.sliced(i).startsWith(decimalPoint)) {
-      length = decimalPoint.size();
-    }
-    if (length == 0) {
-      ++i;
+  int keptBeforePos = 0;
+  for (qsizetype i = 0; i < input.size(); ++i) {
+    const char16_t c = Narrowed(input[i].unicode());
+    if (!IsAdmitted(c)) {
       continue;
     }
     if (pos != nullptr && i < *pos) {
-      newPos += std::min<qsizetype>(length, *pos - i);
+      ++keptBeforePos;
     }
-    kept += input.sliced(i, length);
-    i += length;
+    kept += QChar(c);
   }
   if (pos != nullptr) {
-    *pos = static_cast<int>(newPos);
+    *pos = keptBeforePos;
   }
   return kept;
 }
@@ -84,7 +95,11 @@ QString AdmittedCharacters(QStringView input, QStringView decimalPoint, int* pos
 }  // namespace
 
 int SpinTextValue(const QString& text, int minValue) {
-  return ParseSpinText(text).value_or(minValue);
+  const std::optional<std::int64_t> value = ParseSpinText(text);
+  if (!value) {
+    return minValue;
+  }
+  return static_cast<int>(std::clamp<std::int64_t>(*value, INT_MIN, INT_MAX));
 }
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
@@ -93,6 +108,8 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
   lineEdit()->setText(QString::number(Min));
   // The step buttons follow the text, which the base class does not watch for us.
   connect(lineEdit(), &QLineEdit::textChanged, this, qOverload<>(&QWidget::update));
+  // The line edit is the parent of the context menu the base class opens.
+  lineEdit()->installEventFilter(this);
 }
 
 void TSpinEdit::SetMinValue(int value) {
@@ -125,16 +142,23 @@ void TSpinEdit::SetValue(int value) {
 }
 
 void TSpinEdit::stepBy(int steps) {
-  // Value(), steps and Increment are 32-bit; the product and the sum need 64.
-  const std::int64_t target = std::int64_t{Value()} + std::int64_t{steps} * Step;
-  SetValue(static_cast<int>(std::clamp<std::int64_t>(target, Min, Max)));
+  const int value = Value();
+  if (value < Min || value > Max) {
+    // The bound is the nearest value the field can hold; stepping on from it would skip it.
+    BringIntoRange();
+  } else {
+    // Value(), steps and Increment are 32-bit; the product and the sum need 64.
+    const std::int64_t target = std::int64_t{value} + std::int64_t{steps} * Step;
+    SetValue(static_cast<int>(std::clamp<std::int64_t>(target, Min, Max)));
+  }
   selectAll();
 }
 
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const {
-  // Dropping the foreign characters rather than answering Invalid keeps the rest of a paste.
-  input = AdmittedCharacters(input, locale().decimalPoint(), &pos);
-  const std::optional<int> value = ParseSpinText(input);
+  // Every way text comes in passes here. Dropping the foreign characters rather than answering
+  // Invalid keeps the rest of a paste.
+  input = AdmittedCharacters(input, &pos);
+  const std::optional<std::int64_t> value = ParseSpinText(input);
   return value && *value >= Min && *value <= Max ? QValidator::Acceptable
                                                  : QValidator::Intermediate;
 }
@@ -142,7 +166,7 @@ QValidator::State TSpinEdit::validate(QString& input, int& pos) const {
 void TSpinEdit::fixup(QString& input) const {
   // The line edit calls this on every focus-out with an out-of-range text, including those
   // that must leave the number as typed, so it never touches the number.
-  input = AdmittedCharacters(input, locale().decimalPoint());
+  input = AdmittedCharacters(input);
 }
 
 QSize TSpinEdit::sizeHint() const {
@@ -159,6 +183,9 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
     return StepNone;
   }
   const int value = Value();
+  if (value < Min || value > Max) {
+    return StepUpEnabled | StepDownEnabled;
+  }
   StepEnabled enabled = StepNone;
   if (value < Max) {
     enabled |= StepUpEnabled;
@@ -167,6 +194,25 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
     enabled |= StepDownEnabled;
   }
   return enabled;
+}
+
+bool TSpinEdit::event(QEvent* event) {
+  // The base class hands input method events straight to the line edit, past
+  // inputMethodEvent.
+  if (event->type() == QEvent::InputMethod) {
+    return InputMethodEvent(static_cast<QInputMethodEvent*>(event));
+  }
+  return QAbstractSpinBox::event(event);
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+  // A menu is polished once its actions are all in and before it opens.
+  if (watched == lineEdit() && event->type() == QEvent::ChildPolished) {
+    if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
+      RoutePasteOf(menu);
+    }
+  }
+  return QAbstractSpinBox::eventFilter(watched, event);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
@@ -197,18 +243,52 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     default:
       break;
   }
-  // A key that types only foreign characters is dropped here rather than in validate, so that
-  // it does not replace a selection with nothing.
+  // A key or a paste that brings only foreign characters is dropped here rather than in
+  // validate, so that it does not replace a selection with nothing.
+  if (event->matches(QKeySequence::Paste) && !BringsAdmitted(QApplication::clipboard()->text())) {
+    event->accept();
+    return;
+  }
   const QString typed = event->text();
   const bool plain =
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (plain && !typed.isEmpty() &&
       std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); }) &&
-      AdmittedCharacters(typed, locale().decimalPoint()).isEmpty()) {
+      !BringsAdmitted(typed)) {
     event->accept();
     return;
   }
   QAbstractSpinBox::keyPressEvent(event);
+}
+
+bool TSpinEdit::InputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().isEmpty() || BringsAdmitted(event->commitString())) {
+    return QAbstractSpinBox::event(event);
+  }
+  // A commit with nothing to keep changes nothing, as a key would; what is being composed is
+  // still shown.
+  QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+  const bool handled = QAbstractSpinBox::event(&withoutCommit);
+  event->setAccepted(withoutCommit.isAccepted());
+  return handled;
+}
+
+void TSpinEdit::RoutePasteOf(QMenu* menu) {
+  // Qt names none of the line edit's menu actions: the paste action is known by its caption
+  // in Qt's own translation, followed by a tab and the shortcut when the menu shows it.
+  const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu->actions()) {
+    if (action->text() == caption || action->text().startsWith(caption + u'\t')) {
+      action->disconnect(lineEdit());
+      connect(action, &QAction::triggered, this, &TSpinEdit::PasteIfAnyAdmitted);
+    }
+  }
+}
+
+void TSpinEdit::PasteIfAnyAdmitted() {
+  if (BringsAdmitted(QApplication::clipboard()->text())) {
+    lineEdit()->paste();
+  }
 }
 
 void TSpinEdit::BringIntoRange() {

@@ -5,14 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <algorithm>
-#include <cstdlib>
-#include <optional>
 
 #include "BoardView.h"
-#include "ExceptionReport.h"
-#include "HitTest.h"
+#include "EventHandler.h"
+#include "KeepOnScreen.h"
 #include "LabeledEdit.h"
+#include "PlaceControl.h"
 #include "Population.h"
 #include "PopulationPlot.h"
 #include "ProgramIdentity.h"
@@ -28,18 +26,12 @@ TRandomSource TMainForm::Random;
 
 namespace {
 
-// The client area holds the board from its top-left corner and the controls to its right.
-constexpr int ClientWidth = 733;
-constexpr int ClientHeight = 526;
-
-// The board as far as it can be seen. The controls start at x 600; a redraw reaching past it
-// would repaint them with every tick.
-constexpr QRect BoardArea{0, 0, 600, 526};
+// The board as far as it can be seen. A redraw reaching past it would repaint the controls
+// with every tick.
+constexpr QRect BoardArea{0, 0, BoardWidth, ClientHeight};
 
 TLabeledEdit* MakeStatusBox(QWidget* parent, const char* name, const QString& caption, int top) {
-  auto* edit = new TLabeledEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(16, top, 97, 20);
+  auto* edit = PlaceControl<TLabeledEdit>(parent, name, {16, top, 97, 20});
   edit->SetCaption(caption);
   edit->setReadOnly(true);
   edit->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
@@ -63,28 +55,26 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   SetClientSize(ClientWidth, ClientHeight);
   move(189, 135);
 
+  // The controls stand at fixed pixel positions: they are the window's definition, and the
+  // tests pin them.
   QWidget* client = ClientArea();
-  Button1 = new QPushButton(QStringLiteral("創造(&C)"), client);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(672, 128, 57, 25);
+  Button1 =
+      PlaceControl<QPushButton>(client, "Button1", {672, 128, 57, 25}, QStringLiteral("創造(&C)"));
   SetDefaultButton(Button1);
 
-  GroupBox1 = new QGroupBox(QStringLiteral("状態表示"), client);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(600, 0, 129, 121);
+  GroupBox1 =
+      PlaceControl<QGroupBox>(client, "GroupBox1", {600, 0, 129, 121}, QStringLiteral("状態表示"));
   EditGen = MakeStatusBox(GroupBox1, "EditGen", QStringLiteral("世代数"), 32);
-  EditGen->SetText(QStringLiteral("0"));
+  EditGen->setText(QStringLiteral("0"));
   EditNum = MakeStatusBox(GroupBox1, "EditNum", QStringLiteral("個体数"), 80);
   QWidget::setTabOrder(Button1, GroupBox1);
 
-  Plot = new TPopulationPlot(PopulationHistory, client);
-  Plot->setObjectName(QStringLiteral("Plot"));
-  Plot->setGeometry(600, 160, 129, 345);
+  Plot = PlaceControl<TPopulationPlot>(client, "Plot", {600, 160, 129, 345}, PopulationHistory);
 
   Timer1 = new TTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->SetEnabled(false);
-  Timer1->SetInterval(300);
+  Timer1->SetInterval(IntervalRange.Default);
   Timer1->OnTimer = [this] { Timer1Timer(); };
 
   MainMenu1 = menuBar();
@@ -116,12 +106,12 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   C1->setObjectName(QStringLiteral("C1"));
   C2 = MakeItem(C1, "C2", QStringLiteral("設定(&C)"));
 
-  connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
-  connect(N2, &QAction::triggered, this, [this] { RunGuarded([this] { N2Click(); }); });
-  connect(N3, &QAction::triggered, this, [this] { RunGuarded([this] { N3Click(); }); });
-  connect(N4, &QAction::triggered, this, [this] { RunGuarded([this] { N4Click(); }); });
-  connect(N5, &QAction::triggered, this, [this] { RunGuarded([this] { N5Click(); }); });
-  connect(C2, &QAction::triggered, this, [this] { RunGuarded([this] { C2Click(); }); });
+  BindHandler(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+  BindHandler(N2, &QAction::triggered, this, &TMainForm::N2Click);
+  BindHandler(N3, &QAction::triggered, this, &TMainForm::N3Click);
+  BindHandler(N4, &QAction::triggered, this, &TMainForm::N4Click);
+  BindHandler(N5, &QAction::triggered, this, &TMainForm::N5Click);
+  BindHandler(C2, &QAction::triggered, this, &TMainForm::C2Click);
 
   RunGuarded([this] { FormCreate(); });
 }
@@ -137,19 +127,17 @@ void TMainForm::FormPaint() {
 }
 
 void TMainForm::Button1Click() {
-  const int density = FormConfig ? FormConfig->Density() : DensityRange.Default;
-  SeedByDensity(Board, Random, density);
+  SeedByDensity(Board, Random, Settings().Density);
   DrawBoardNow();
   ShowPopulation(false);
 }
 
 void TMainForm::Timer1Timer() {
-  const TRuleBounds bounds = FormConfig ? FormConfig->Bounds() : TRuleBounds{};
-  StepGeneration(Board, bounds);
+  StepGeneration(Board, Settings().Bounds);
   DrawBoardNow();
   // 64 bits: at ten ticks a second a 32-bit count would run out after about seven years.
-  const qlonglong generation = EditGen->Text().toLongLong();
-  EditGen->SetText(QString::number(generation + 1));
+  const qlonglong generation = EditGen->text().toLongLong();
+  EditGen->setText(QString::number(generation + 1));
   ShowPopulation(true);
 }
 
@@ -181,55 +169,37 @@ void TMainForm::C2Click() {
   FormConfig->activateWindow();
 }
 
+TRuleSettings TMainForm::Settings() const {
+  return FormConfig ? FormConfig->Settings() : TRuleSettings{};
+}
+
 void TMainForm::DrawBoardNow() {
   RepaintClient(BoardArea);
 }
 
 void TMainForm::ShowPopulation(bool newGeneration) {
   const TPopulation population = CountPopulation(Board);
-  EditNum->SetText(QString::number(population.Living));
+  EditNum->setText(QString::number(population.Living));
   if (newGeneration) {
     PopulationHistory.Record(population);
   }
   Plot->SetCurrent(population);
 }
 
+void TMainForm::showEvent(QShowEvent* event) {
+  TForm::showEvent(event);
+  KeepOnScreen(*this);
+}
+
 void TMainForm::FormMouseDown(Qt::MouseButton button, QPoint at) {
-  if (button != Qt::LeftButton) {
-    return;
+  if (button == Qt::LeftButton && Stroke.Begin(Board, {at.x(), at.y()})) {
+    DrawBoardNow();
+    ShowPopulation(false);
   }
-  const std::optional<TCellRef> cell = InteriorCellAt(at.x(), at.y());
-  if (!cell) {
-    return;
-  }
-  const TPlane& plane = cell->Layer == lyDown ? Board.CurDown : Board.CurUp;
-  DrawState = IsLiving(plane[CellIndex(cell->Col, cell->Row)]) ? csEmpty : csAlive;
-  Drawing = true;
-  LastDrawPoint = at;
-  PaintCellAt(at);
-  DrawBoardNow();
-  ShowPopulation(false);
 }
 
 void TMainForm::FormMouseMove(Qt::MouseButtons held, QPoint at) {
-  if (!Drawing || !(held & Qt::LeftButton)) {
-    return;
-  }
-  // Every triangle on the way counts, however far the pointer moved since the last event.
-  // 64 bits: a grabbed pointer may report points far outside the window.
-  const qint64 fromX = LastDrawPoint.x();
-  const qint64 fromY = LastDrawPoint.y();
-  const qint64 dx = at.x() - fromX;
-  const qint64 dy = at.y() - fromY;
-  const qint64 steps = std::max(std::abs(dx), std::abs(dy));
-  bool changed = false;
-  for (qint64 step = 1; step <= steps; ++step) {
-    const QPoint point(static_cast<int>(fromX + dx * step / steps),
-                       static_cast<int>(fromY + dy * step / steps));
-    changed = PaintCellAt(point) || changed;
-  }
-  LastDrawPoint = at;
-  if (changed) {
+  if ((held & Qt::LeftButton) && Stroke.MoveTo(Board, {at.x(), at.y()})) {
     DrawBoardNow();
     ShowPopulation(false);
   }
@@ -237,20 +207,6 @@ void TMainForm::FormMouseMove(Qt::MouseButtons held, QPoint at) {
 
 void TMainForm::FormMouseUp(Qt::MouseButton button, QPoint) {
   if (button == Qt::LeftButton) {
-    Drawing = false;
+    Stroke.End();
   }
-}
-
-bool TMainForm::PaintCellAt(QPoint at) {
-  const std::optional<TCellRef> cell = InteriorCellAt(at.x(), at.y());
-  if (!cell) {
-    return false;
-  }
-  TPlane& plane = cell->Layer == lyDown ? Board.CurDown : Board.CurUp;
-  TCellState& state = plane[CellIndex(cell->Col, cell->Row)];
-  if (state == DrawState) {
-    return false;
-  }
-  state = DrawState;
-  return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Board.h"
+#include "BoardEditing.h"
 #include "Form.h"
 #include "PopulationHistory.h"
 #include "RandomSource.h"
+#include "RuleSettings.h"
 
 class QAction;
 class QGroupBox;
@@ -26,7 +28,7 @@ class TMainForm : public TForm {
  public:
   explicit TMainForm(QWidget* parent = nullptr);
 
-  // The settings window, made after this one; until it is set the default rule stands in.
+  // The settings window, made after this one; until it is set the defaults stand in.
   void SetFormConfig(TFormConfig* config) { FormConfig = config; }
 
   // The one board of the program, in static storage for the whole run.
@@ -71,19 +73,16 @@ class TMainForm : public TForm {
   void FormMouseDown(Qt::MouseButton button, QPoint at) override;
   void FormMouseMove(Qt::MouseButtons held, QPoint at) override;
   void FormMouseUp(Qt::MouseButton button, QPoint at) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // All settings as the settings window holds them at this moment.
+  TRuleSettings Settings() const;
   void DrawBoardNow();
   // Shows the board's population; after a generation it also goes into the history.
   void ShowPopulation(bool newGeneration);
-  // Gives the triangle under a point the drawing state; true when that changed it.
-  bool PaintCellAt(QPoint at);
 
   TFormConfig* FormConfig = nullptr;
   TPopulationHistory PopulationHistory;
-
-  // A drag with the left button paints the state its first click gave.
-  bool Drawing = false;
-  TCellState DrawState = csAlive;
-  QPoint LastDrawPoint;
+  TBoardStroke Stroke;
 };

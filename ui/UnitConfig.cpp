@@ -4,44 +4,23 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ExceptionReport.h"
+#include "EventHandler.h"
+#include "KeepOnScreen.h"
+#include "PlaceControl.h"
 #include "SpinEdit.h"
 #include "Timer.h"
 #include "WindowFont.h"
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(bounds);
-  return label;
-}
-
 TSpinEdit* MakeSpinEdit(QWidget* parent, const char* name, QRect bounds,
                         const TSettingRange& range) {
-  auto* edit = new TSpinEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(bounds);
+  auto* edit = PlaceControl<TSpinEdit>(parent, name, bounds);
   edit->SetMinValue(range.Min);
   edit->SetMaxValue(range.Max);
   edit->SetIncrement(range.Increment);
   edit->SetValue(range.Default);
   return edit;
-}
-
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect bounds) {
-  auto* box = new QGroupBox(caption, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setGeometry(bounds);
-  return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect bounds) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(bounds);
-  return button;
 }
 
 }  // namespace
@@ -57,26 +36,36 @@ TFormConfig::TFormConfig(TTimer& mainTimer, QWidget* mainWindow)
   move(192, 107);
   setModal(false);
 
-  GroupBox1 = MakeGroupBox(this, "GroupBox1", QStringLiteral("生存条件"), {8, 8, 273, 89});
-  Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("既存在セル"), {16, 32, 59, 12});
-  Label2 = MakeLabel(GroupBox1, "Label2", QStringLiteral("非存在セル"), {16, 56, 59, 12});
-  Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("これより上で生存"), {88, 16, 88, 12});
-  Label4 = MakeLabel(GroupBox1, "Label4", QStringLiteral("これ以下で生存"), {184, 16, 81, 12});
+  // The controls stand at fixed pixel positions: they are the window's definition, and the
+  // tests pin them.
+  GroupBox1 =
+      PlaceControl<QGroupBox>(this, "GroupBox1", {8, 8, 273, 89}, QStringLiteral("生存条件"));
+  Label1 =
+      PlaceControl<QLabel>(GroupBox1, "Label1", {16, 32, 59, 12}, QStringLiteral("既存在セル"));
+  Label2 =
+      PlaceControl<QLabel>(GroupBox1, "Label2", {16, 56, 59, 12}, QStringLiteral("非存在セル"));
+  Label3 = PlaceControl<QLabel>(GroupBox1, "Label3", {88, 16, 88, 12},
+                                QStringLiteral("これより上で生存"));
+  Label4 = PlaceControl<QLabel>(GroupBox1, "Label4", {184, 16, 81, 12},
+                                QStringLiteral("これ以下で生存"));
   SpinEdit1 = MakeSpinEdit(GroupBox1, "SpinEdit1", {88, 32, 81, 21}, LiveLowerRange);
   SpinEdit2 = MakeSpinEdit(GroupBox1, "SpinEdit2", {184, 32, 81, 21}, LiveUpperRange);
   SpinEdit3 = MakeSpinEdit(GroupBox1, "SpinEdit3", {88, 56, 81, 21}, EmptyLowerRange);
   SpinEdit4 = MakeSpinEdit(GroupBox1, "SpinEdit4", {184, 56, 81, 21}, EmptyUpperRange);
 
-  GroupBox2 = MakeGroupBox(this, "GroupBox2", QStringLiteral("発生条件"), {8, 104, 129, 49});
-  Label5 = MakeLabel(GroupBox2, "Label5", QStringLiteral("１ /"), {40, 24, 18, 12});
+  GroupBox2 =
+      PlaceControl<QGroupBox>(this, "GroupBox2", {8, 104, 129, 49}, QStringLiteral("発生条件"));
+  Label5 = PlaceControl<QLabel>(GroupBox2, "Label5", {40, 24, 18, 12}, QStringLiteral("１ /"));
   SpinEdit5 = MakeSpinEdit(GroupBox2, "SpinEdit5", {64, 20, 57, 21}, DensityRange);
 
-  GroupBox3 = MakeGroupBox(this, "GroupBox3", QStringLiteral("更新頻度"), {152, 104, 129, 49});
+  GroupBox3 =
+      PlaceControl<QGroupBox>(this, "GroupBox3", {152, 104, 129, 49}, QStringLiteral("更新頻度"));
   SpinEdit6 = MakeSpinEdit(GroupBox3, "SpinEdit6", {56, 20, 65, 21}, IntervalRange);
 
-  Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), {296, 16, 73, 25});
-  Button2 = MakeButton(this, "Button2", QStringLiteral("キャンセル"), {296, 48, 73, 25});
-  Button3 = MakeButton(this, "Button3", QStringLiteral("更新"), {296, 80, 73, 25});
+  Button1 = PlaceControl<QPushButton>(this, "Button1", {296, 16, 73, 25}, QStringLiteral("OK"));
+  Button2 =
+      PlaceControl<QPushButton>(this, "Button2", {296, 48, 73, 25}, QStringLiteral("キャンセル"));
+  Button3 = PlaceControl<QPushButton>(this, "Button3", {296, 80, 73, 25}, QStringLiteral("更新"));
   Button1->setDefault(true);
 
   QWidget::setTabOrder(SpinEdit1, SpinEdit2);
@@ -88,17 +77,20 @@ TFormConfig::TFormConfig(TTimer& mainTimer, QWidget* mainWindow)
   QWidget::setTabOrder(Button1, Button2);
   QWidget::setTabOrder(Button2, Button3);
 
-  connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
-  connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button2Click(); }); });
-  connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button3Click(); }); });
+  BindHandler(Button1, &QPushButton::clicked, this, &TFormConfig::Button1Click);
+  BindHandler(Button2, &QPushButton::clicked, this, &TFormConfig::Button2Click);
+  BindHandler(Button3, &QPushButton::clicked, this, &TFormConfig::Button3Click);
 }
 
-TRuleBounds TFormConfig::Bounds() const {
-  return {SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), SpinEdit4->Value()};
+TRuleSettings TFormConfig::Settings() const {
+  return {{SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value(), SpinEdit4->Value()},
+          SpinEdit5->Value(),
+          SpinEdit6->Value()};
 }
 
-int TFormConfig::Density() const {
-  return SpinEdit5->Value();
+void TFormConfig::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  KeepOnScreen(*this);
 }
 
 void TFormConfig::Button1Click() {

@@ -14,15 +14,19 @@ class TTimer;
 // window reads the bounds at every generation and the density at every Create, so those act
 // as soon as they change. Only the interval waits for OK or Update, which hand it to the
 // main window's timer.
+//
+// A dialog rather than a TForm: TForm is a main window with a menu bar and a painted client
+// area, while this window needs none of that and takes its Enter, Esc and default-button
+// handling from QDialog.
 class TFormConfig : public QDialog {
   Q_OBJECT
 
  public:
   TFormConfig(TTimer& mainTimer, QWidget* mainWindow);
 
-  // Read from the fields at this moment, as typed (not yet brought into range).
-  TRuleBounds Bounds() const;
-  int Density() const;
+  // The six settings read from the fields at this moment, as typed (not yet brought into
+  // range). Nobody keeps the record: it is read again at every use.
+  TRuleSettings Settings() const;
 
   void Button1Click();
   void Button2Click();
@@ -45,6 +49,9 @@ class TFormConfig : public QDialog {
   QPushButton* Button1;
   QPushButton* Button2;
   QPushButton* Button3;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ApplyInterval();

@@ -17,7 +17,7 @@ void DrawTriangle(TCanvas& canvas, const TPlane& plane, TLayer layer, int col, i
 
 void SetupBoardCanvas(TCanvas& canvas) {
   canvas.SetBrushStyle(bsClear);
-  canvas.SetFontSize(15);
+  canvas.SetFontSize(GlyphPoints);
 }
 
 void SelectCellColor(TCanvas& canvas, TCellState state) {

@@ -3,15 +3,14 @@
 #include <cstdlib>
 
 #include "Board.h"
+#include "ScreenGeometry.h"
 
 namespace {
 
-constexpr int HalfWidth = 10;  // px between neighbouring triangles of a row
-constexpr int RowPitch = 17;   // px between rows, the height of a triangle
-
 // A ▼ glyph's ink starts 3 px below its text cell and a ▲'s ink ends 20 px below the ▼'s
 // cell top (it is drawn 2 px lower), so the band of row r runs from 17 r + 13 for 17 px.
-constexpr int FirstBandTop = 13;
+constexpr int InkBelowCellTop = 3;
+constexpr int FirstBandTop = DownGlyphTop + InkBelowCellTop;
 
 int FloorDiv(int value, int divisor) {
   const int quotient = value / divisor;

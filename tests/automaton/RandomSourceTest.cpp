@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <vector>
 
@@ -73,7 +74,11 @@ TEST(RandomSource, ClockSeedingDiffersFromRunToRun) {
   TRandomSource first;
   TRandomSource second;
   first.SeedFromClock();
-  second.Seed(5489);  // the engine's default seed
+  // Two runs start at different moments: let the clock move on before the second seeding.
+  const auto firstMoment = std::chrono::high_resolution_clock::now();
+  while (std::chrono::high_resolution_clock::now() == firstMoment) {
+  }
+  second.SeedFromClock();
   std::vector<int> a;
   std::vector<int> b;
   for (int i = 0; i < 32; ++i) {

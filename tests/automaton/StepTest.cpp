@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <set>
 #include <utility>
@@ -211,7 +210,7 @@ TEST(StepGeneration, AgreesWithTheReferenceOnRandomBoardsAndBounds) {
                                RandomBound(engine)};
       StepGeneration(fast, bounds);
       ReferenceStep(slow, bounds);
-      ASSERT_EQ(std::memcmp(&fast, &slow, sizeof(TBoard)), 0)
+      ASSERT_EQ(board_checks::BoardDifference(fast, slow), "")
           << "trial " << trial << " step " << step;
       ASSERT_EQ(InvariantViolation(fast), "") << "trial " << trial << " step " << step;
     }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "BoardChecks.h"
 #include "BoardVectors.h"
@@ -18,9 +22,9 @@ std::string Describe(const TPlane& plane, int row) {
 
 class BoardVectorTest : public testing::TestWithParam<std::string> {};
 
-// Boards computed by an independent implementation of the rule: after the given number of
-// generations every cell of both layers must match, and the next planes hold the same
-// interior with untouched rings.
+// Boards computed apart from this program (tests/data/README.md says how): after the given
+// number of generations every cell of both layers must match, and the next planes hold the
+// same interior with untouched rings.
 TEST_P(BoardVectorTest, MatchesTheIndependentlyComputedBoard) {
   const TBoardVector vector =
       ReadBoardVector(std::string(TRILIFE_TEST_DATA_DIR) + "/" + GetParam());
@@ -57,7 +61,50 @@ INSTANTIATE_TEST_SUITE_P(Vectors, BoardVectorTest,
                            return name;
                          });
 
+// A good file with one line replaced (or, with no replacement, cut off after it) must be
+// refused with that line's number, so that a broken data file points at its fault.
 TEST(BoardVectors, AMalformedFileNamesItsLine) {
+  std::ifstream good(std::string(TRILIFE_TEST_DATA_DIR) + "/default-1.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(good, line);) {
+    lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 131u);
+  const struct {
+    const char* What;
+    std::size_t Line;  // 1-based
+    std::optional<std::string> Replacement;
+  } cases[] = {
+      {"three bounds", 4, "bounds 2 4 2"},
+      {"a word for the count", 5, "generations many"},
+      {"no start", 6, "begin"},
+      {"a short row", 9, "=...o.oo..o....ooo..o...oo..="},
+      {"an unknown cell", 40, "==============x==============="},
+      {"a missing plane heading", 101, "upp"},
+      {"cut off in the last plane", 120, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> broken(lines.begin(), lines.begin() + static_cast<long>(c.Line));
+    if (c.Replacement) {
+      broken.back() = *c.Replacement;
+      broken.insert(broken.end(), lines.begin() + static_cast<long>(c.Line), lines.end());
+    }
+    const std::string path = testing::TempDir() + "/malformed-vector.txt";
+    {
+      std::ofstream out(path);
+      for (const std::string& line : broken) {
+        out << line << '\n';
+      }
+    }
+    // Cut off after line N, reading stops at the end of the file: line N.
+    const std::string where = path + ":" + std::to_string(c.Line) + ":";
+    try {
+      ReadBoardVector(path);
+      ADD_FAILURE() << c.What << ": read without an error";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(where, 0), 0u) << c.What << ": " << error.what();
+    }
+  }
   EXPECT_THROW(ReadBoardVector(std::string(TRILIFE_TEST_DATA_DIR) + "/no-such-file.txt"),
                std::runtime_error);
 }

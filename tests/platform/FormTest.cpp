@@ -5,6 +5,7 @@
 
 #include "Form.h"
 #include "LabeledEdit.h"
+#include "ShowWindow.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ struct TFormFixture {
     QObject::connect(Default, &QPushButton::clicked, [this] { ++DefaultClicks; });
     QObject::connect(Other, &QPushButton::clicked, [this] { ++OtherClicks; });
   }
-
-  bool Show() {
-    Form.show();
-    Form.activateWindow();
-    return QTest::qWaitForWindowActive(&Form);
-  }
 };
 
 }  // namespace
@@ -62,7 +57,7 @@ class FormTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     TFormFixture fixture;
-    QVERIFY(fixture.Show());
+    QVERIFY(ShowAndActivate(fixture.Form));
     QWidget* target = focus == "Default"    ? static_cast<QWidget*>(fixture.Default)
                       : focus == "ReadOnly" ? static_cast<QWidget*>(fixture.ReadOnly)
                                             : fixture.Form.ClientArea();
@@ -77,17 +72,17 @@ class FormTest : public QObject {
 
   void enterOnAnotherButtonPressesThatButtonOnly() {
     TFormFixture fixture;
-    QVERIFY(fixture.Show());
+    QVERIFY(ShowAndActivate(fixture.Form));
     fixture.Other->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), fixture.Other);
-    QTest::keyClick(fixture.Form.windowHandle(), Qt::Key_Space);
+    QTest::keyClick(fixture.Form.windowHandle(), Qt::Key_Return);
     QCOMPARE(fixture.OtherClicks, 1);
     QCOMPARE(fixture.DefaultClicks, 0);
   }
 
   void aDisabledDefaultButtonIsNotPressed() {
     TFormFixture fixture;
-    QVERIFY(fixture.Show());
+    QVERIFY(ShowAndActivate(fixture.Form));
     fixture.Default->setEnabled(false);
     fixture.ReadOnly->setFocus();
     QTest::keyClick(fixture.Form.windowHandle(), Qt::Key_Return);
@@ -97,7 +92,7 @@ class FormTest : public QObject {
 
   void theLabelStandsAboveItsEditAndFollowsIt() {
     TFormFixture fixture;
-    QVERIFY(fixture.Show());
+    QVERIFY(ShowAndActivate(fixture.Form));
     QLabel* label = fixture.ReadOnly->EditLabel();
     QCOMPARE(label->text(), QStringLiteral("Caption"));
     QCOMPARE(label->parentWidget(), fixture.ReadOnly->parentWidget());
@@ -107,8 +102,6 @@ class FormTest : public QObject {
     QCOMPARE(label->x(), 50);
     QCOMPARE(label->geometry().bottom() + 1 + 3, 150);
     QVERIFY(label->isVisible());
-    fixture.ReadOnly->SetText(QStringLiteral("42"));
-    QCOMPARE(fixture.ReadOnly->Text(), QStringLiteral("42"));
   }
 };
 

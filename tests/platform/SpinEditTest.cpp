@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
 #include <memory>
@@ -34,6 +37,16 @@ enum TLeaveBy {
 
 // The ways of stepping a field.
 enum TStepBy { sbUpKey, sbDownKey, sbPageUpKey, sbPageDownKey, sbUpButton, sbDownButton, sbCall };
+
+// How text comes into a field other than by pasting.
+enum TEnterBy {
+  ebKeys,         // one key press a character
+  ebCommit,       // an input method commits the text at once, with no composition
+  ebComposition,  // an input method composes the text, then commits it
+};
+
+// The ways of pasting.
+enum TPasteBy { pbCtrlV, pbShiftInsert, pbContextMenu };
 
 // A settings window in small: two fields over 0 … 6, each with a label, and a default button.
 class TSpinDialog : public QDialog {
@@ -85,11 +98,29 @@ bool ShowActive(QWidget* window) {
   return QTest::qWaitForWindowActive(window);
 }
 
-// Types `text` through the window, as the keyboard would.
+// Types `text` through the window, as the keyboard would; a character with no key of its own
+// comes as the text of an unknown key, as a keyboard layout for it sends it.
 void Type(QWidget* window, const QString& text) {
   for (QChar c : text) {
-    QTest::keyClick(window->windowHandle(), c.toLatin1());
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(window->windowHandle(), c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_unknown, QString(c),
+                          Qt::NoModifier);
+    }
   }
+}
+
+// Sends `text` from an input method to the focused widget, composed first when `compose` says.
+void InputMethod(const QString& text, bool compose) {
+  QWidget* target = QApplication::focusWidget();
+  if (compose) {
+    QInputMethodEvent composing(text, {});
+    QApplication::sendEvent(target, &composing);
+  }
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(target, &commit);
 }
 
 void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -120,6 +151,8 @@ QPoint ButtonCentre(TSpinEdit* field, QStyle::SubControl button) {
 
 Q_DECLARE_METATYPE(TLeaveBy)
 Q_DECLARE_METATYPE(TStepBy)
+Q_DECLARE_METATYPE(TEnterBy)
+Q_DECLARE_METATYPE(TPasteBy)
 
 class TSpinEditTest : public QObject {
   Q_OBJECT
@@ -175,6 +208,7 @@ void TSpinEditTest::init() {
 void TSpinEditTest::cleanup() {
   Other.reset();
   Dialog.reset();
+  QLocale::setDefault(QLocale::c());
 }
 
 bool TSpinEditTest::TypeIntoFirst(const QString& text) {
@@ -210,22 +244,43 @@ void TSpinEditTest::spinTextValue_data() {
   QTest::newRow("INT_MIN") << "-2147483648" << 0 << INT_MIN;
   QTest::newRow("INT_MIN zero-padded") << "-0002147483648" << 0 << INT_MIN;
 
+  // An integer past 32 bits stands for the end of the range on its side, so that bringing it
+  // into range gives the bound the user reached for.
+  QTest::newRow("INT_MAX + 1") << "2147483648" << 3 << INT_MAX;
+  QTest::newRow("INT_MAX + 1 with plus") << "+2147483648" << 3 << INT_MAX;
+  QTest::newRow("INT_MIN - 1") << "-2147483649" << 3 << INT_MIN;
+  QTest::newRow("eleven digits") << "99999999999" << 3 << INT_MAX;
+  QTest::newRow("eleven digits negative") << "-99999999999" << 3 << INT_MIN;
+  QTest::newRow("past 64 bits") << "18446744073709551617" << 3 << INT_MAX;
+  QTest::newRow("past 64 bits negative") << "-18446744073709551617" << 3 << INT_MIN;
+  QTest::newRow("very long") << QString(5000, u'9') << 3 << INT_MAX;
+  QTest::newRow("very long negative") << "-" + QString(5000, u'9') << 3 << INT_MIN;
+  QTest::newRow("zero-padded past 32 bits") << QString(40, u'0') + "4294967296" << 3 << INT_MAX;
+
+  // Full-width digits and signs, as an input method gives them, are the ASCII ones.
+  QTest::newRow("fullwidth digit") << QString::fromUtf16(u"\uFF15") << 3 << 5;
+  QTest::newRow("fullwidth number") << QString::fromUtf16(u"\uFF11\uFF15\uFF10\uFF10") << 3 << 1500;
+  QTest::newRow("fullwidth minus") << QString::fromUtf16(u"\uFF0D\uFF11\uFF12") << 3 << -12;
+  QTest::newRow("fullwidth plus") << QString::fromUtf16(u"\uFF0B\uFF19") << 3 << 9;
+  QTest::newRow("fullwidth zero and nine") << QString::fromUtf16(u"\uFF10\uFF19") << 3 << 9;
+  QTest::newRow("mixed widths") << QString::fromUtf16(u"1\uFF15") << 3 << 15;
+  QTest::newRow("fullwidth past 32 bits") << QString(12, QChar(0xFF19)) << 3 << INT_MAX;
+
   QTest::newRow("empty") << "" << 3 << 3;
   QTest::newRow("minus alone") << "-" << 3 << 3;
   QTest::newRow("plus alone") << "+" << -3 << -3;
+  QTest::newRow("fullwidth minus alone") << QString::fromUtf16(u"\uFF0D") << 3 << 3;
   QTest::newRow("two signs") << "+-4" << 3 << 3;
   QTest::newRow("double minus") << "--4" << 3 << 3;
+  QTest::newRow("double plus") << "++4" << 3 << 3;
   QTest::newRow("trailing sign") << "4-" << 3 << 3;
   QTest::newRow("sign inside") << "1-2" << 3 << 3;
   QTest::newRow("decimal") << "1.5" << 3 << 3;
   QTest::newRow("decimal comma") << "1,5" << 3 << 3;
+  QTest::newRow("fullwidth decimal") << QString::fromUtf16(u"\uFF11\uFF0E\uFF15") << 3 << 3;
   QTest::newRow("point alone") << "." << 3 << 3;
   QTest::newRow("trailing point") << "4." << 3 << 3;
-  QTest::newRow("INT_MAX + 1") << "2147483648" << 3 << 3;
-  QTest::newRow("INT_MIN - 1") << "-2147483649" << 3 << 3;
-  QTest::newRow("eleven digits") << "99999999999" << 3 << 3;
-  QTest::newRow("past 64 bits") << "18446744073709551617" << 3 << 3;
-  QTest::newRow("very long") << QString(5000, u'9') << 3 << 3;
+  QTest::newRow("decimal past 32 bits") << "99999999999.5" << 3 << 3;
   QTest::newRow("min is INT_MIN") << "x" << INT_MIN << INT_MIN;
   QTest::newRow("min is INT_MAX") << "" << INT_MAX << INT_MAX;
   QTest::newRow("leading space") << " 5" << 3 << 3;
@@ -234,7 +289,8 @@ void TSpinEditTest::spinTextValue_data() {
   QTest::newRow("hex") << "0x10" << 3 << 3;
   QTest::newRow("exponent") << "1e3" << 3 << 3;
   QTest::newRow("letters") << "a1b" << 3 << 3;
-  QTest::newRow("fullwidth digit") << QString::fromUtf16(u"\uFF15") << 3 << 3;
+  QTest::newRow("digit before the fullwidth range") << QString(QChar(0xFF0F)) << 3 << 3;
+  QTest::newRow("digit after the fullwidth range") << QString(QChar(0xFF1A)) << 3 << 3;
   QTest::newRow("Arabic-Indic digit") << QString::fromUtf16(u"\u0663") << 3 << 3;
   QTest::newRow("minus sign U+2212") << QString::fromUtf16(u"\u22125") << 3 << 3;
   QTest::newRow("NUL inside") << QString::fromLatin1("1\0002", 3) << 3 << 3;
@@ -252,66 +308,141 @@ void TSpinEditTest::spinTextValue() {
 
 void TSpinEditTest::typing_data() {
   QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<TEnterBy>("how");
   QTest::addColumn<QString>("start");
-  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("entered");
   QTest::addColumn<QString>("shown");
+  QTest::addColumn<int>("value");
 
-  const auto row = [](const char* name, const QLocale& locale, const char* start, const char* keys,
-                      const char* shown) {
-    QTest::newRow(name) << locale << QString(start) << QString(keys) << QString(shown);
+  const auto row = [](const char* name, const QLocale& locale, TEnterBy how, const char* start,
+                      const QString& entered, const char* shown, int value) {
+    QTest::newRow(name) << locale << how << QString(start) << entered << QString(shown) << value;
   };
   const QLocale c = QLocale::c();
   const QLocale german(QLocale::German, QLocale::Germany);
-  row("digits", c, "", "1234", "1234");
-  row("letters dropped", c, "", "a1b2c", "12");
-  row("spaces dropped", c, "", " 4 ", "4");
-  row("signs and point kept", c, "", "-+.5", "-+.5");
-  row("comma is foreign in C", c, "", "1,5", "15");
-  row("comma is the point in German", german, "", "1,5", "1,5");
-  row("full stop is foreign in German", german, "", "1.5", "15");
-  row("a letter over a selection changes nothing", c, "12", "x", "12");
-  row("a digit over a selection replaces it", c, "12", "3", "3");
+  const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+  const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+  row("digits", c, ebKeys, "", "1234", "1234", 1234);
+  row("letters dropped", c, ebKeys, "", "a1b2c", "12", 12);
+  row("spaces dropped", c, ebKeys, "", " 4 ", "4", 4);
+  row("signs and points kept", c, ebKeys, "", "-+.,5", "-+.,5", 0);
+  row("a letter over a selection changes nothing", c, ebKeys, "12", "x", "12", 12);
+  row("a digit over a selection replaces it", c, ebKeys, "12", "3", "3", 3);
+
+  // The same characters are taken in every locale, and a decimal is never an integer: a dropped
+  // separator would turn 1.5 into 15.
+  row("full stop kept in C", c, ebKeys, "", "1.5", "1.5", 0);
+  row("comma kept in C", c, ebKeys, "", "1,5", "1,5", 0);
+  row("full stop kept in German", german, ebKeys, "", "1.5", "1.5", 0);
+  row("comma kept in German", german, ebKeys, "", "1,5", "1,5", 0);
+  row("full stop kept in Arabic", arabic, ebKeys, "", "1.5", "1.5", 0);
+  row("Arabic decimal separator dropped", arabic, ebKeys, "", QString::fromUtf16(u"1\u066B5"), "15",
+      15);
+  row("German digits are ASCII", german, ebKeys, "", "1500", "1500", 1500);
+
+  // Full-width digits, signs and points become ASCII as they come in.
+  const QString fullwidth1500 = QString::fromUtf16(u"\uFF11\uFF15\uFF10\uFF10");
+  row("fullwidth keys", japanese, ebKeys, "", fullwidth1500, "1500", 1500);
+  row("fullwidth signs", c, ebKeys, "", QString::fromUtf16(u"\uFF0D\uFF0B\uFF17"), "-+7", 0);
+  row("fullwidth minus", c, ebKeys, "", QString::fromUtf16(u"\uFF0D\uFF17"), "-7", -7);
+  row("fullwidth points", c, ebKeys, "", QString::fromUtf16(u"\uFF11\uFF0E\uFF0C"), "1.,", 0);
+  row("fullwidth digit over a selection", c, ebKeys, "12", QString::fromUtf16(u"\uFF13"), "3", 3);
+  row("kana over a selection changes nothing", c, ebKeys, "12", QString::fromUtf16(u"\u3042"), "12",
+      12);
+  row("Arabic-Indic digit dropped", c, ebKeys, "", QString::fromUtf16(u"\u06631"), "1", 1);
+  row("input method commit", japanese, ebCommit, "", fullwidth1500, "1500", 1500);
+  row("input method commit over a selection", japanese, ebCommit, "300", fullwidth1500, "1500",
+      1500);
+  row("input method composition", japanese, ebComposition, "", fullwidth1500, "1500", 1500);
+  row("input method commit with kana dropped", japanese, ebCommit, "",
+      QString::fromUtf16(u"\uFF11\u3042\uFF15"), "15", 15);
+  row("input method kana over a selection changes nothing", japanese, ebCommit, "12",
+      QString::fromUtf16(u"\u3042\u3044"), "12", 12);
 }
 
-// Keystrokes are filtered as they come: only digits, signs and the locale's decimal point.
+// What comes in is filtered as it comes: digits, signs and the two decimal separators are kept,
+// full-width ones as ASCII, and whatever else is dropped; a key or a commit with nothing to
+// keep leaves the field as it was. The start text is selected first.
 void TSpinEditTest::typing() {
   QFETCH(QLocale, locale);
+  QFETCH(TEnterBy, how);
   QFETCH(QString, start);
-  QFETCH(QString, keys);
+  QFETCH(QString, entered);
   QFETCH(QString, shown);
+  QFETCH(int, value);
 
+  QLocale::setDefault(locale);
   Dialog->First->setLocale(locale);
   Dialog->First->SetMaxValue(INT_MAX);
   QVERIFY(TypeIntoFirst(start));
   Dialog->First->selectAll();
-  Type(Dialog.get(), keys);
+  switch (how) {
+    case ebKeys:
+      Type(Dialog.get(), entered);
+      break;
+    case ebCommit:
+    case ebComposition:
+      InputMethod(entered, how == ebComposition);
+      break;
+  }
   QCOMPARE(Dialog->First->text(), shown);
+  QCOMPARE(Dialog->First->Value(), value);
 }
 
 void TSpinEditTest::paste_data() {
+  QTest::addColumn<TPasteBy>("how");
   QTest::addColumn<QString>("start");
   QTest::addColumn<int>("cursor");
+  QTest::addColumn<int>("selected");
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("typedAfter");
   QTest::addColumn<QString>("shown");
 
-  const auto row = [](const char* name, const char* start, int cursor, const QString& pasted,
-                      const char* typedAfter, const char* shown) {
-    QTest::newRow(name) << QString(start) << cursor << pasted << QString(typedAfter)
-                        << QString(shown);
+  // `selected` characters from `cursor` on are selected when the paste comes.
+  const struct {
+    const char* Name;
+    const char* Start;
+    int Cursor;
+    int Selected;
+    QString Pasted;
+    const char* TypedAfter;
+    const char* Shown;
+  } cases[] = {
+      {"foreign characters dropped", "", 0, 0, "1a2", "", "12"},
+      {"spaces dropped", "", 0, 0, "  -7 \n", "", "-7"},
+      {"nothing admitted", "5", 1, 0, "abc", "", "5"},
+      {"nothing admitted over a selection", "15", 0, 2, "abc", "", "15"},
+      {"nothing admitted over a selection, then a digit", "15", 0, 2, "abc", "9", "9"},
+      {"over a selection", "300", 0, 3, "x1500", "", "1500"},
+      {"fullwidth digits", "", 0, 0, QString::fromUtf16(u"\uFF11\uFF15\uFF10\uFF10"), "", "1500"},
+      {"fullwidth signed over a selection", "300", 0, 3, QString::fromUtf16(u"\uFF0D\uFF11\uFF12"),
+       "", "-12"},
+      {"other digits dropped", "", 0, 0, QString::fromUtf16(u"\uFF11\u06632"), "", "12"},
+      {"decimal separators kept", "", 0, 0, "1.5,0", "", "1.5,0"},
+      // The cursor stays after what was kept of the paste: the digit typed next lands there.
+      {"into the middle", "16", 1, 0, "x2y", "9", "1296"},
   };
-  row("foreign characters dropped", "", 0, "1a2", "", "12");
-  row("spaces dropped", "", 0, "  -7 \n", "", "-7");
-  row("nothing admitted", "5", 1, "abc", "", "5");
-  row("non-ASCII digits dropped", "", 0, QString::fromUtf16(u"\uFF11\u06632"), "", "2");
-  // The cursor stays after what was kept of the paste: the digit typed next lands there.
-  row("into the middle", "16", 1, "x2y", "9", "1296");
+  const struct {
+    const char* Name;
+    TPasteBy How;
+  } ways[] = {
+      {"Ctrl+V", pbCtrlV}, {"Shift+Insert", pbShiftInsert}, {"context menu", pbContextMenu}};
+  for (const auto& c : cases) {
+    for (const auto& way : ways) {
+      QTest::addRow("%s, %s", c.Name, way.Name)
+          << way.How << QString(c.Start) << c.Cursor << c.Selected << c.Pasted
+          << QString(c.TypedAfter) << QString(c.Shown);
+    }
+  }
 }
 
-// What is pasted keeps its admitted characters, in place, and the cursor follows them.
+// What is pasted keeps its admitted characters, in place, and the cursor follows them; a paste
+// with nothing to keep leaves the field as it was, selection and all.
 void TSpinEditTest::paste() {
+  QFETCH(TPasteBy, how);
   QFETCH(QString, start);
   QFETCH(int, cursor);
+  QFETCH(int, selected);
   QFETCH(QString, pasted);
   QFETCH(QString, typedAfter);
   QFETCH(QString, shown);
@@ -322,11 +453,38 @@ void TSpinEditTest::paste() {
   for (int i = 0; i < cursor; ++i) {
     Key(Dialog.get(), Qt::Key_Right);
   }
+  for (int i = 0; i < selected; ++i) {
+    Key(Dialog.get(), Qt::Key_Right, Qt::ShiftModifier);
+  }
   QApplication::clipboard()->setText(pasted);
   if (QApplication::clipboard()->text() != pasted) {
     QSKIP("The clipboard does not work on this platform");
   }
-  Key(Dialog.get(), Qt::Key_V, Qt::ControlModifier);
+  switch (how) {
+    case pbCtrlV:
+      Key(Dialog.get(), Qt::Key_V, Qt::ControlModifier);
+      break;
+    case pbShiftInsert:
+      Key(Dialog.get(), Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case pbContextMenu: {
+      // The menu runs its own loop: its Paste is chosen by its mnemonic once it is open.
+      bool chosen = false;
+      QTimer::singleShot(0, [&chosen] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+          QTest::keyClick(menu, Qt::Key_P);
+          chosen = true;
+        }
+      });
+      const QPoint inside(2, 2);
+      QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, inside,
+                                  Dialog->First->mapToGlobal(inside));
+      QApplication::sendEvent(Dialog->First, &menuEvent);
+      QVERIFY(chosen);
+      QCOMPARE(QApplication::activePopupWidget(), nullptr);
+      break;
+    }
+  }
   Type(Dialog.get(), typedAfter);
   QCOMPARE(Dialog->First->text(), shown);
 }
@@ -354,7 +512,8 @@ const TTypedCase TypedCases[] = {
     {"decimal", "1.5", "0", 0, "1.5", 0},
     {"above the maximum", "9", "6", 6, "9", 9},
     {"INT_MIN", "-2147483648", "0", 0, "-2147483648", INT_MIN},
-    {"INT_MAX + 1", "2147483648", "0", 0, "2147483648", 0},
+    {"INT_MAX + 1", "2147483648", "6", 6, "2147483648", INT_MAX},
+    {"eleven digits below", "-99999999999", "0", 0, "-99999999999", INT_MIN},
     {"letters", "a1b", "1", 1, "1", 1},
 };
 
@@ -535,31 +694,58 @@ void TSpinEditTest::stepping_data() {
   QTest::addColumn<int>("increment");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<TStepBy>("how");
+  // The argument of stepBy for sbCall, the number of presses otherwise.
   QTest::addColumn<int>("steps");
   QTest::addColumn<QString>("shown");
 
-  QTest::newRow("Up in range") << 100 << 2000 << 100 << "300" << sbUpKey << 0 << "400";
-  QTest::newRow("Down in range") << 100 << 2000 << 100 << "300" << sbDownKey << 0 << "200";
-  QTest::newRow("PageUp") << 100 << 2000 << 100 << "300" << sbPageUpKey << 0 << "1300";
-  QTest::newRow("PageDown clamps") << 100 << 2000 << 100 << "300" << sbPageDownKey << 0 << "100";
-  QTest::newRow("Up to the maximum") << 100 << 2000 << 100 << "1950" << sbUpKey << 0 << "2000";
-  QTest::newRow("Up at the maximum") << 100 << 2000 << 100 << "2000" << sbUpKey << 0 << "2000";
-  QTest::newRow("Up below the range") << 100 << 2000 << 100 << "0" << sbUpKey << 0 << "100";
-  QTest::newRow("Down below the range") << 100 << 2000 << 100 << "0" << sbDownKey << 0 << "0";
-  QTest::newRow("Down above the range") << 100 << 2000 << 100 << "5000" << sbDownKey << 0 << "2000";
-  QTest::newRow("Up above the range") << 100 << 2000 << 100 << "5000" << sbUpKey << 0 << "5000";
-  QTest::newRow("Up from no number") << 100 << 2000 << 100 << "-" << sbUpKey << 0 << "200";
-  QTest::newRow("up button") << 100 << 2000 << 100 << "300" << sbUpButton << 0 << "400";
-  QTest::newRow("down button") << 100 << 2000 << 100 << "300" << sbDownButton << 0 << "200";
-  QTest::newRow("up button above the range")
-      << 100 << 2000 << 100 << "5000" << sbUpButton << 0 << "5000";
-  QTest::newRow("down button above the range")
-      << 100 << 2000 << 100 << "5000" << sbDownButton << 0 << "2000";
+  QTest::newRow("Up in range") << 100 << 2000 << 100 << "300" << sbUpKey << 1 << "400";
+  QTest::newRow("Down in range") << 100 << 2000 << 100 << "300" << sbDownKey << 1 << "200";
+  QTest::newRow("PageUp") << 100 << 2000 << 100 << "300" << sbPageUpKey << 1 << "1300";
+  QTest::newRow("PageDown clamps") << 100 << 2000 << 100 << "300" << sbPageDownKey << 1 << "100";
+  QTest::newRow("Up to the maximum") << 100 << 2000 << 100 << "1950" << sbUpKey << 1 << "2000";
+  QTest::newRow("Up at the maximum") << 100 << 2000 << 100 << "2000" << sbUpKey << 1 << "2000";
+  QTest::newRow("Down at the minimum") << 100 << 2000 << 100 << "100" << sbDownKey << 1 << "100";
+  QTest::newRow("Up from no number") << 100 << 2000 << 100 << "-" << sbUpKey << 1 << "200";
+  QTest::newRow("up button") << 100 << 2000 << 100 << "300" << sbUpButton << 1 << "400";
+  QTest::newRow("down button") << 100 << 2000 << 100 << "300" << sbDownButton << 1 << "200";
 
-  // stepBy itself computes from the value read and clamps, whatever the direction.
+  // From outside the range either direction lands on the nearer bound, the nearest value the
+  // field can hold, and the next press steps from there.
+  QTest::newRow("Up above the range") << 0 << 6 << 1 << "9" << sbUpKey << 1 << "6";
+  QTest::newRow("Down above the range") << 0 << 6 << 1 << "9" << sbDownKey << 1 << "6";
+  QTest::newRow("Down twice above the range") << 0 << 6 << 1 << "9" << sbDownKey << 2 << "5";
+  QTest::newRow("Up twice below the range") << 100 << 2000 << 100 << "0" << sbUpKey << 2 << "200";
+  QTest::newRow("up button twice above the range") << 0 << 6 << 1 << "9" << sbUpButton << 2 << "6";
+  QTest::newRow("Up below the range") << 100 << 2000 << 100 << "0" << sbUpKey << 1 << "100";
+  QTest::newRow("Down below the range") << 100 << 2000 << 100 << "0" << sbDownKey << 1 << "100";
+  QTest::newRow("PageUp above the range")
+      << 100 << 2000 << 100 << "5000" << sbPageUpKey << 1 << "2000";
+  QTest::newRow("PageDown above the range")
+      << 100 << 2000 << 100 << "5000" << sbPageDownKey << 1 << "2000";
+  QTest::newRow("PageUp below the range")
+      << 100 << 2000 << 100 << "-5" << sbPageUpKey << 1 << "100";
+  QTest::newRow("up button above the range")
+      << 100 << 2000 << 100 << "5000" << sbUpButton << 1 << "2000";
+  QTest::newRow("down button above the range")
+      << 100 << 2000 << 100 << "5000" << sbDownButton << 1 << "2000";
+  QTest::newRow("up button below the range")
+      << 100 << 2000 << 100 << "0" << sbUpButton << 1 << "100";
+  QTest::newRow("down button below the range")
+      << 100 << 2000 << 100 << "0" << sbDownButton << 1 << "100";
+  QTest::newRow("Up past 32 bits") << 0 << 6 << 1 << "99999999999" << sbUpKey << 1 << "6";
+  QTest::newRow("Down past 32 bits") << 0 << 6 << 1 << "99999999999" << sbDownKey << 1 << "6";
+  QTest::newRow("Up past 32 bits below")
+      << 100 << 2000 << 100 << "-99999999999" << sbUpKey << 1 << "100";
+  QTest::newRow("Down past 32 bits, full range")
+      << INT_MIN << INT_MAX << 1 << "99999999999" << sbDownKey << 1 << "2147483646";
+
+  // stepBy itself computes from the value read and clamps; from outside the range any number
+  // of steps either way lands on the nearer bound.
   QTest::newRow("stepBy up above the range") << 0 << 6 << 1 << "9" << sbCall << 1 << "6";
+  QTest::newRow("stepBy down above the range") << 0 << 6 << 1 << "9" << sbCall << -3 << "6";
   QTest::newRow("stepBy down below the range")
       << 100 << 2000 << 100 << "0" << sbCall << -1 << "100";
+  QTest::newRow("stepBy up below the range") << 100 << 2000 << 100 << "0" << sbCall << 3 << "100";
   QTest::newRow("stepBy many") << 100 << 2000 << 100 << "300" << sbCall << 7 << "1000";
   QTest::newRow("stepBy up from INT_MAX")
       << INT_MIN << INT_MAX << 1 << "2147483647" << sbCall << 1 << "2147483647";
@@ -579,8 +765,8 @@ void TSpinEditTest::stepping_data() {
       << INT_MIN << INT_MAX << INT_MAX << "-2147483648" << sbCall << INT_MIN << "-2147483648";
 }
 
-// Stepping starts from the value read, computes without overflow and clamps; the arrows are
-// enabled only in their own direction, so Up never lowers the number.
+// Stepping starts from the value read, computes without overflow and clamps. Inside the range
+// an arrow is enabled only in its own direction; outside it both bring the value into range.
 void TSpinEditTest::stepping() {
   QFETCH(int, minValue);
   QFETCH(int, maxValue);
@@ -597,28 +783,33 @@ void TSpinEditTest::stepping() {
   QVERIFY(TypeIntoFirst(typed));
   QCOMPARE(field->text(), typed);
 
-  switch (how) {
-    case sbUpKey:
-      Key(Dialog.get(), Qt::Key_Up);
-      break;
-    case sbDownKey:
-      Key(Dialog.get(), Qt::Key_Down);
-      break;
-    case sbPageUpKey:
-      Key(Dialog.get(), Qt::Key_PageUp);
-      break;
-    case sbPageDownKey:
-      Key(Dialog.get(), Qt::Key_PageDown);
-      break;
-    case sbUpButton:
-      Click(field, ButtonCentre(field, QStyle::SC_SpinBoxUp));
-      break;
-    case sbDownButton:
-      Click(field, ButtonCentre(field, QStyle::SC_SpinBoxDown));
-      break;
-    case sbCall:
-      field->stepBy(steps);
-      break;
+  if (how == sbCall) {
+    field->stepBy(steps);
+  } else {
+    for (int press = 0; press < steps; ++press) {
+      switch (how) {
+        case sbUpKey:
+          Key(Dialog.get(), Qt::Key_Up);
+          break;
+        case sbDownKey:
+          Key(Dialog.get(), Qt::Key_Down);
+          break;
+        case sbPageUpKey:
+          Key(Dialog.get(), Qt::Key_PageUp);
+          break;
+        case sbPageDownKey:
+          Key(Dialog.get(), Qt::Key_PageDown);
+          break;
+        case sbUpButton:
+          Click(field, ButtonCentre(field, QStyle::SC_SpinBoxUp));
+          break;
+        case sbDownButton:
+          Click(field, ButtonCentre(field, QStyle::SC_SpinBoxDown));
+          break;
+        case sbCall:
+          break;
+      }
+    }
   }
   QCOMPARE(field->text(), shown);
 }

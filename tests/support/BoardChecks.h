@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Board.h"
+#include "CellState.h"
 
 // Checks shared by the tests, the soak runs and the fuzzers. Each returns an empty string
 // when the board is sound, or a description of the first cell that is not.
@@ -47,6 +48,42 @@ inline int CountInterior(const TPlane& plane, TCellState state) {
     }
   }
   return count;
+}
+
+// Both current planes' interiors: the living (alive and newborn) and the newborn triangles,
+// recounted cell by cell apart from the program's own counting.
+inline int CountLiving(const TBoard& board) {
+  return CountInterior(board.CurDown, csAlive) + CountInterior(board.CurUp, csAlive) +
+         CountInterior(board.CurDown, csNewborn) + CountInterior(board.CurUp, csNewborn);
+}
+
+inline int CountNewborn(const TBoard& board) {
+  return CountInterior(board.CurDown, csNewborn) + CountInterior(board.CurUp, csNewborn);
+}
+
+// The first cell, over all four planes, in which `got` differs from `expected`; empty when
+// the boards are the same byte for byte.
+inline std::string BoardDifference(const TBoard& got, const TBoard& expected) {
+  const struct {
+    const char* Name;
+    const TPlane& Got;
+    const TPlane& Expected;
+  } planes[] = {{"CurDown", got.CurDown, expected.CurDown},
+                {"CurUp", got.CurUp, expected.CurUp},
+                {"NextDown", got.NextDown, expected.NextDown},
+                {"NextUp", got.NextUp, expected.NextUp}};
+  for (const auto& plane : planes) {
+    for (int col = 0; col < BoardSize; ++col) {
+      for (int row = 0; row < BoardSize; ++row) {
+        const int at = CellIndex(col, row);
+        if (plane.Got[at] != plane.Expected[at]) {
+          return CellName(plane.Name, col, row) + " holds " + std::to_string(int{plane.Got[at]}) +
+                 ", expected " + std::to_string(int{plane.Expected[at]});
+        }
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace board_checks

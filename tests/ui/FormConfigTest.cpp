@@ -3,10 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <cstring>
 
+#include "BoardChecks.h"
 #include "Daruzive.h"
 #include "ReferenceStep.h"
+#include "ShowWindow.h"
 #include "SpinEdit.h"
 #include "Timer.h"
 #include "UnitConfig.h"
@@ -21,9 +22,7 @@ struct TWindows {
   TWindows() { Main.SetFormConfig(&Config); }
 
   bool ShowBoth() {
-    Main.show();
-    Main.activateWindow();
-    if (!QTest::qWaitForWindowActive(&Main)) {
+    if (!ShowAndActivate(Main)) {
       return false;
     }
     Main.C2->trigger();
@@ -44,10 +43,6 @@ void TypeInto(TSpinEdit* field, const QString& text) {
   }
 }
 
-bool SameBoard(const TBoard& a, const TBoard& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 }  // namespace
 
 class FormConfigTest : public QObject {
@@ -65,6 +60,19 @@ class FormConfigTest : public QObject {
     QVERIFY(!(config.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(config.pos(), QPoint(192, 107));
     QVERIFY(!config.isModal());
+  }
+
+  // Shown where it is defined when it fits on the screen, otherwise moved just enough.
+  void theWindowIsShownOnTheScreen() {
+    TWindows windows;
+    QVERIFY(windows.ShowBoth());
+    QCOMPARE(windows.Config.pos(), QPoint(192, 107));
+    windows.Config.hide();
+    const QRect free = windows.Config.screen()->availableGeometry();
+    windows.Config.move(free.right() - 100, free.bottom() - 50);
+    windows.Main.C2->trigger();
+    QVERIFY(free.contains(windows.Config.frameGeometry()));
+    QCOMPARE(windows.Config.frameGeometry().bottomRight(), free.bottomRight());
   }
 
   void controlsStandWhereTheWindowDefinesThem() {
@@ -165,7 +173,7 @@ class FormConfigTest : public QObject {
     TBoard expected = TMainForm::Board;
     ReferenceStep(expected, {2, 5, 2, 4});
     windows.Main.Timer1Timer();
-    QVERIFY(SameBoard(TMainForm::Board, expected));
+    QCOMPARE(board_checks::BoardDifference(TMainForm::Board, expected), std::string());
 
     // Cancel keeps it in force.
     QTest::mouseClick(windows.Config.Button2, Qt::LeftButton);
@@ -173,21 +181,21 @@ class FormConfigTest : public QObject {
     expected = TMainForm::Board;
     ReferenceStep(expected, {2, 5, 2, 4});
     windows.Main.Timer1Timer();
-    QVERIFY(SameBoard(TMainForm::Board, expected));
+    QCOMPARE(board_checks::BoardDifference(TMainForm::Board, expected), std::string());
   }
 
   void aTypedValueIsReadAsTypedUntilTheFieldIsLeft() {
     TWindows windows;
     QVERIFY(windows.ShowBoth());
     TypeInto(windows.Config.SpinEdit1, QStringLiteral("9"));
-    QCOMPARE(windows.Config.Bounds().LiveLower, 9);
+    QCOMPARE(windows.Config.Settings().Bounds.LiveLower, 9);
     TBoard expected = TMainForm::Board;
     ReferenceStep(expected, {9, 4, 2, 4});  // no live cell stays
     windows.Main.Timer1Timer();
-    QVERIFY(SameBoard(TMainForm::Board, expected));
+    QCOMPARE(board_checks::BoardDifference(TMainForm::Board, expected), std::string());
     QTest::keyClick(windows.Config.windowHandle(), Qt::Key_Tab);
     QCOMPARE(windows.Config.SpinEdit1->text(), QStringLiteral("6"));
-    QCOMPARE(windows.Config.Bounds().LiveLower, 6);
+    QCOMPARE(windows.Config.Settings().Bounds.LiveLower, 6);
   }
 
   void theDensityIsReadAtEachCreate() {

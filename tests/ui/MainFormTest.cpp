@@ -7,51 +7,46 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
-#include <cstring>
 
 #include "BoardChecks.h"
 #include "Daruzive.h"
 #include "LabeledEdit.h"
 #include "ReferenceStep.h"
+#include "ScreenGeometry.h"
+#include "ShowWindow.h"
 #include "Timer.h"
 
 namespace {
 
-using board_checks::CountInterior;
+using board_checks::BoardDifference;
+using board_checks::CountLiving;
+using board_checks::CountNewborn;
 using board_checks::InvariantViolation;
 
-int Living(const TBoard& board) {
-  return CountInterior(board.CurDown, csAlive) + CountInterior(board.CurUp, csAlive) +
-         CountInterior(board.CurDown, csNewborn) + CountInterior(board.CurUp, csNewborn);
-}
-
-int Newborn(const TBoard& board) {
-  return CountInterior(board.CurDown, csNewborn) + CountInterior(board.CurUp, csNewborn);
-}
-
-bool SameBoard(const TBoard& a, const TBoard& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-bool ShowAndActivate(QWidget& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
-}
-
-// Counts the paints of the client area that cover the whole board, as they are delivered.
+// Counts the paints of the client area that cover the whole board, as they are delivered,
+// and notes what the board and the generation box held at each: what was drawn, and whether
+// the count had moved yet.
 class TBoardPaints : public QObject {
  public:
-  int Count = 0;
+  explicit TBoardPaints(const TLabeledEdit* count = nullptr) : Count(count) {}
+
+  int Paints = 0;
+  TBoard LastBoard{};
+  QString LastCount;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint &&
-        static_cast<QPaintEvent*>(event)->region().contains(QRect(0, 0, 600, 525))) {
-      ++Count;
+    if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().contains(
+                                              QRect(0, 0, BoardWidth, ClientHeight))) {
+      ++Paints;
+      LastBoard = TMainForm::Board;
+      LastCount = Count ? Count->text() : QString();
     }
     return false;
   }
+
+ private:
+  const TLabeledEdit* Count;
 };
 
 }  // namespace
@@ -64,11 +59,11 @@ class MainFormTest : public QObject {
     TMainForm form;
     QCOMPARE(form.windowTitle(), QStringLiteral("ライフゲーム"));
     QCOMPARE(InvariantViolation(TMainForm::Board), std::string());
-    QCOMPARE(Newborn(TMainForm::Board), 0);
-    const int alive = Living(TMainForm::Board);
+    QCOMPARE(CountNewborn(TMainForm::Board), 0);
+    const int alive = CountLiving(TMainForm::Board);
     QVERIFY2(alive > 370 && alive < 680, qPrintable(QString::number(alive)));  // about 1568 / 3
-    QCOMPARE(form.EditGen->Text(), QStringLiteral("0"));
-    QCOMPARE(form.EditNum->Text(), QString::number(alive));
+    QCOMPARE(form.EditGen->text(), QStringLiteral("0"));
+    QCOMPARE(form.EditNum->text(), QString::number(alive));
     QVERIFY(!form.Timer1->Enabled());
     QCOMPARE(form.Timer1->Interval(), 300);
     QVERIFY(!form.Timer1->IsTicking());
@@ -133,19 +128,69 @@ class MainFormTest : public QObject {
     QCOMPARE(form.C1->actions(), (QList<QAction*>{form.C2}));
   }
 
+  // The content is laid out in pixels, so the window can be neither resized nor maximised.
+  void theFrameIsFixedAroundTheClientArea() {
+    TMainForm form;
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(ShowAndActivate(form));
+    const QSize size = form.size();
+    QCOMPARE(form.minimumSize(), size);
+    QCOMPARE(form.maximumSize(), size);
+    // A window system that maximises it anyway gets it back at its size.
+    form.showMaximized();
+    QTRY_VERIFY(!form.isMaximized());
+    QCOMPARE(form.size(), size);
+    QCOMPARE(form.ClientArea()->size(), QSize(733, 526));
+  }
+
+  // The screen of the offscreen platform is 800 px wide, too narrow for the window at x 189:
+  // it moves left just enough, and keeps its top.
+  void theWindowMovesJustEnoughToFitTheScreen() {
+    TMainForm form;
+    QVERIFY(ShowAndActivate(form));
+    const QRect free = form.screen()->availableGeometry();
+    const QRect frame = form.frameGeometry();
+    QVERIFY(free.contains(frame));
+    const int right = 189 + frame.width() - 1;
+    QCOMPARE(frame.left(), right <= free.right() ? 189 : free.right() - frame.width() + 1);
+    QCOMPARE(frame.top(), 135);
+  }
+
+  // The ring is drawn in the window's colour; a new palette must not make it show.
+  void theRingTakesANewPaletteAtOnce() {
+    TMainForm form;
+    QVERIFY(ShowAndActivate(form));
+    const QPalette original = QApplication::palette();
+    QPalette changed = original;
+    const QColor face(40, 120, 80);
+    changed.setColor(QPalette::Window, face);
+    QApplication::setPalette(changed);
+    QCoreApplication::processEvents();  // the widgets hear of it through the event loop
+    const QImage image = form.ClientArea()->grab().toImage();
+    QApplication::setPalette(original);
+    // Inside the ▼ of (0, 0), a ring triangle, and beside it on the background.
+    const TPixelPoint ring = GlyphTopLeft(lyDown, 0, 0);
+    QCOMPARE(image.pixelColor(ring.X + 10, ring.Y + 6), face);
+    QCOMPARE(image.pixelColor(2, 2), face);
+  }
+
   void aTickStepsDrawsAtOnceAndCountsOne() {
     TMainForm form;
     QVERIFY(ShowAndActivate(form));
-    TBoardPaints paints;
+    TBoardPaints paints(form.EditGen);
     form.ClientArea()->installEventFilter(&paints);
     for (int tick = 1; tick <= 3; ++tick) {
       TBoard expected = TMainForm::Board;
       ReferenceStep(expected, TRuleBounds{});
-      const int paintsBefore = paints.Count;
+      const int paintsBefore = paints.Paints;
       form.Timer1Timer();
-      QCOMPARE(paints.Count, paintsBefore + 1);  // drawn before the handler returns
-      QVERIFY(SameBoard(TMainForm::Board, expected));
-      QCOMPARE(form.EditGen->Text(), QString::number(tick));
+      QCOMPARE(paints.Paints, paintsBefore + 1);  // drawn before the handler returns
+      QCOMPARE(BoardDifference(TMainForm::Board, expected), std::string());
+      QCOMPARE(form.EditGen->text(), QString::number(tick));
+      // Step, then draw, then count: the paint showed the new board under the old count.
+      QCOMPARE(BoardDifference(paints.LastBoard, expected), std::string());
+      QCOMPARE(paints.LastCount, QString::number(tick - 1));
     }
   }
 
@@ -155,20 +200,20 @@ class MainFormTest : public QObject {
     form.Timer1->SetInterval(20);
     QTest::keyClick(form.windowHandle(), Qt::Key_F5);
     QVERIFY(form.Timer1->Enabled());
-    QTRY_VERIFY(form.EditGen->Text().toInt() >= 3);
+    QTRY_VERIFY(form.EditGen->text().toInt() >= 3);
     QTest::keyClick(form.windowHandle(), Qt::Key_F4);
     QVERIFY(!form.Timer1->Enabled());
-    const QString count = form.EditGen->Text();
+    const QString count = form.EditGen->text();
     const TBoard frozen = TMainForm::Board;
     QTest::qWait(100);
-    QCOMPARE(form.EditGen->Text(), count);
-    QVERIFY(SameBoard(TMainForm::Board, frozen));
+    QCOMPARE(form.EditGen->text(), count);
+    QCOMPARE(BoardDifference(TMainForm::Board, frozen), std::string());
 
     // Stop twice changes nothing; start resumes from the same board and count.
     QTest::keyClick(form.windowHandle(), Qt::Key_F4);
     QVERIFY(!form.Timer1->Enabled());
     QTest::keyClick(form.windowHandle(), Qt::Key_F5);
-    QTRY_VERIFY(form.EditGen->Text().toInt() > count.toInt());
+    QTRY_VERIFY(form.EditGen->text().toInt() > count.toInt());
   }
 
   void startWhileRunningKeepsThePeriod() {
@@ -187,19 +232,21 @@ class MainFormTest : public QObject {
     QVERIFY(ShowAndActivate(form));
     form.Timer1Timer();
     form.Timer1Timer();
-    QVERIFY(Newborn(TMainForm::Board) > 0);
+    QVERIFY(CountNewborn(TMainForm::Board) > 0);
     form.N2->trigger();
     const TBoard before = TMainForm::Board;
     TBoardPaints paints;
     form.ClientArea()->installEventFilter(&paints);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QCOMPARE(paints.Count, 1);
-    QVERIFY(!SameBoard(TMainForm::Board, before));
+    QCOMPARE(paints.Paints, 1);
+    // Fill, then draw: the paint showed the new population.
+    QCOMPARE(BoardDifference(paints.LastBoard, TMainForm::Board), std::string());
+    QVERIFY(!BoardDifference(TMainForm::Board, before).empty());
     QCOMPARE(InvariantViolation(TMainForm::Board), std::string());
-    QCOMPARE(Newborn(TMainForm::Board), 0);
-    const int alive = Living(TMainForm::Board);
+    QCOMPARE(CountNewborn(TMainForm::Board), 0);
+    const int alive = CountLiving(TMainForm::Board);
     QVERIFY2(alive > 650 && alive < 920, qPrintable(QString::number(alive)));  // one in two
-    QCOMPARE(form.EditGen->Text(), QStringLiteral("2"));
+    QCOMPARE(form.EditGen->text(), QStringLiteral("2"));
     QVERIFY(form.Timer1->Enabled());
     form.N3->trigger();
   }
@@ -225,10 +272,10 @@ class MainFormTest : public QObject {
         {Qt::Key_C, Qt::AltModifier}};
     for (const auto& [key, modifiers] : presses) {
       form.Timer1Timer();  // leaves newborns, which a Create replaces
-      QVERIFY(Newborn(TMainForm::Board) > 0);
+      QVERIFY(CountNewborn(TMainForm::Board) > 0);
       QTest::keyClick(form.windowHandle(), key, modifiers);
       // A mnemonic presses the button the way a click looks, a moment later.
-      QTRY_COMPARE(Newborn(TMainForm::Board), 0);
+      QTRY_COMPARE(CountNewborn(TMainForm::Board), 0);
     }
     QCOMPARE(QApplication::focusWidget(), target);
   }
@@ -245,8 +292,8 @@ class MainFormTest : public QObject {
     QTest::keyClick(form.windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(triggered, 0);
     QVERIFY(form.isVisible());
-    QVERIFY(SameBoard(TMainForm::Board, before));
-    QCOMPARE(form.EditGen->Text(), QStringLiteral("0"));
+    QCOMPARE(BoardDifference(TMainForm::Board, before), std::string());
+    QCOMPARE(form.EditGen->text(), QStringLiteral("0"));
   }
 };
 

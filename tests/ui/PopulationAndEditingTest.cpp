@@ -2,45 +2,35 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
-#include <cstring>
 
 #include "BoardChecks.h"
+#include "BoardEditing.h"
 #include "BoardView.h"
 #include "Daruzive.h"
 #include "HitTest.h"
 #include "LabeledEdit.h"
 #include "Population.h"
 #include "ReferenceStep.h"
+#include "ShowWindow.h"
 #include "Timer.h"
 
 namespace {
 
+using board_checks::BoardDifference;
 using board_checks::CountInterior;
 
-// Recounted here cell by cell, apart from the program's own counting.
 int Recount() {
-  int living = 0;
-  for (const TPlane* plane : {&TMainForm::Board.CurDown, &TMainForm::Board.CurUp}) {
-    living += CountInterior(*plane, csAlive) + CountInterior(*plane, csNewborn);
-  }
-  return living;
+  return board_checks::CountLiving(TMainForm::Board);
 }
 
 TCellState& StateOf(TLayer layer, int col, int row) {
-  TPlane& plane = layer == lyDown ? TMainForm::Board.CurDown : TMainForm::Board.CurUp;
-  return plane[CellIndex(col, row)];
+  return CellAt(TMainForm::Board, {layer, col, row});
 }
 
 // A point well inside a triangle, from where its glyph is drawn.
 QPoint Inside(TLayer layer, int col, int row) {
   const TPixelPoint corner = GlyphTopLeft(layer, col, row);
   return {corner.X + 10, corner.Y + (layer == lyDown ? 8 : 12)};
-}
-
-bool ShowAndActivate(QWidget& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
 }
 
 void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -57,14 +47,14 @@ class PopulationAndEditingTest : public QObject {
  private slots:
   void thePopulationIsShownAfterEveryChange() {
     TMainForm form;
-    QCOMPARE(form.EditNum->Text(), QString::number(Recount()));  // start-up
+    QCOMPARE(form.EditNum->text(), QString::number(Recount()));  // start-up
     form.Timer1Timer();
-    QCOMPARE(form.EditNum->Text(), QString::number(Recount()));
+    QCOMPARE(form.EditNum->text(), QString::number(Recount()));
     form.Button1Click();
-    QCOMPARE(form.EditNum->Text(), QString::number(Recount()));
+    QCOMPARE(form.EditNum->text(), QString::number(Recount()));
     QVERIFY(ShowAndActivate(form));
     QTest::mouseClick(form.ClientArea(), Qt::LeftButton, {}, Inside(lyUp, 9, 9));
-    QCOMPARE(form.EditNum->Text(), QString::number(Recount()));
+    QCOMPARE(form.EditNum->text(), QString::number(Recount()));
   }
 
   void theHistoryHoldsEveryGenerationSinceStartUp() {
@@ -101,7 +91,7 @@ class PopulationAndEditingTest : public QObject {
       QTest::mouseClick(form.ClientArea(), Qt::LeftButton, {}, Inside(c.Layer, c.Col, c.Row));
       QCOMPARE(int{StateOf(c.Layer, c.Col, c.Row)}, int{c.After});
       StateOf(c.Layer, c.Col, c.Row) = c.Before;
-      QVERIFY(std::memcmp(&before, &TMainForm::Board, sizeof(TBoard)) == 0);  // nothing else
+      QCOMPARE(BoardDifference(TMainForm::Board, before), std::string());  // nothing else
     }
   }
 
@@ -113,7 +103,7 @@ class PopulationAndEditingTest : public QObject {
     QTest::mouseClick(form.ClientArea(), Qt::LeftButton, {}, Inside(lyUp, 14, 29));
     QTest::mouseClick(form.ClientArea(), Qt::RightButton, {}, Inside(lyUp, 14, 14));
     QTest::mouseClick(form.ClientArea(), Qt::LeftButton, {}, QPoint(650, 400));  // the plot
-    QVERIFY(std::memcmp(&before, &TMainForm::Board, sizeof(TBoard)) == 0);
+    QCOMPARE(BoardDifference(TMainForm::Board, before), std::string());
   }
 
   void aDragPaintsTheFirstClicksStateOnEveryTriangleCrossed() {
@@ -140,7 +130,7 @@ class PopulationAndEditingTest : public QObject {
       }
     }
     QCOMPARE(Recount(), 18 + 17);
-    QCOMPARE(form.EditNum->Text(), QString::number(Recount()));
+    QCOMPARE(form.EditNum->text(), QString::number(Recount()));
 
     // A drag that starts on a live triangle empties what it crosses.
     Send(client, QEvent::MouseButtonPress, Inside(lyUp, 5, 10), Qt::LeftButton, Qt::LeftButton);
@@ -160,7 +150,7 @@ class PopulationAndEditingTest : public QObject {
     TBoard expected = TMainForm::Board;
     ReferenceStep(expected, TRuleBounds{});
     form.Timer1Timer();
-    QVERIFY(std::memcmp(&expected, &TMainForm::Board, sizeof(TBoard)) == 0);
+    QCOMPARE(BoardDifference(TMainForm::Board, expected), std::string());
     form.N3Click();
   }
 
@@ -172,8 +162,8 @@ class PopulationAndEditingTest : public QObject {
     TBoard expected = TMainForm::Board;
     ReferenceStep(expected, TRuleBounds{});
     QTest::keyClick(form.windowHandle(), Qt::Key_F6);
-    QVERIFY(std::memcmp(&expected, &TMainForm::Board, sizeof(TBoard)) == 0);
-    QCOMPARE(form.EditGen->Text(), QStringLiteral("1"));
+    QCOMPARE(BoardDifference(TMainForm::Board, expected), std::string());
+    QCOMPARE(form.EditGen->text(), QStringLiteral("1"));
     QVERIFY(!form.Timer1->Enabled());
   }
 
@@ -187,8 +177,8 @@ class PopulationAndEditingTest : public QObject {
     QCOMPARE(CountInterior(TMainForm::Board.CurDown, csEmpty), 784);
     QCOMPARE(CountInterior(TMainForm::Board.CurUp, csEmpty), 784);
     QCOMPARE(board_checks::InvariantViolation(TMainForm::Board), std::string());
-    QCOMPARE(form.EditGen->Text(), QStringLiteral("1"));
-    QCOMPARE(form.EditNum->Text(), QStringLiteral("0"));
+    QCOMPARE(form.EditGen->text(), QStringLiteral("1"));
+    QCOMPARE(form.EditNum->text(), QStringLiteral("0"));
     QVERIFY(form.Timer1->Enabled());
     form.N3Click();
   }

@@ -2,7 +2,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <climits>
-#include <cstring>
 #include <random>
 #include <stdexcept>
 
@@ -81,15 +80,15 @@ class SoakTest : public QObject {
         ReferenceStep(expected, typed);
       }
       form.Timer1Timer();
-      if (newBounds && std::memcmp(&expected, &TMainForm::Board, sizeof(TBoard)) != 0) {
+      if (newBounds && !board_checks::BoardDifference(TMainForm::Board, expected).empty()) {
         QFAIL(qPrintable(QStringLiteral("tick %1 did not step with the typed bounds").arg(tick)));
       }
       const std::string violation = board_checks::InvariantViolation(TMainForm::Board);
       if (!violation.empty()) {
         QFAIL(qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(violation.c_str())));
       }
-      if (form.EditGen->Text() != QString::number(tick)) {
-        QFAIL(qPrintable(QStringLiteral("tick %1 shows %2").arg(tick).arg(form.EditGen->Text())));
+      if (form.EditGen->text() != QString::number(tick)) {
+        QFAIL(qPrintable(QStringLiteral("tick %1 shows %2").arg(tick).arg(form.EditGen->text())));
       }
     }
   }
@@ -112,7 +111,7 @@ class SoakTest : public QObject {
       boxes += qobject_cast<QMessageBox*>(window) && window->isVisible() ? 1 : 0;
     }
     QCOMPARE(boxes, 1);
-    QCOMPARE(form.EditGen->Text(), QStringLiteral("5"));
+    QCOMPARE(form.EditGen->text(), QStringLiteral("5"));
     QCOMPARE(board_checks::InvariantViolation(TMainForm::Board), std::string());
     box->close();
   }

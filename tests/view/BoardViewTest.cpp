@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "BoardEditing.h"
 #include "BoardView.h"
+#include "ExpectedColor.h"
 #include "RecordingCanvas.h"
 
 Q_DECLARE_METATYPE(TLayer)
@@ -35,25 +37,11 @@ std::vector<TPlacedGlyph> ExpectedOrder() {
 }
 
 TCellState& Cell(TBoard& board, TLayer layer, int col, int row) {
-  return (layer == lyDown ? board.CurDown : board.CurUp)[CellIndex(col, row)];
+  return CellAt(board, {layer, col, row});
 }
 
 TCellState StateOf(const TBoard& board, const TPlacedGlyph& glyph) {
-  return (glyph.Layer == lyDown ? board.CurDown : board.CurUp)[CellIndex(glyph.Col, glyph.Row)];
-}
-
-TColor ColorOf(TCellState state) {
-  switch (state) {
-    case csBorder:
-      return clBtnFace;
-    case csEmpty:
-      return clWhite;
-    case csAlive:
-      return clRed;
-    case csNewborn:
-      return clBlue;
-  }
-  return clWindowText;
+  return CellAt(board, {glyph.Layer, glyph.Col, glyph.Row});
 }
 
 // All four states in both current planes, in a pattern that gives runs of equal and of
@@ -212,7 +200,7 @@ void TBoardViewTest::setsEachGlyphsColourJustBeforeIt() {
     }
     QVERIFY(output < expected.size());
     const TPlacedGlyph& glyph = expected[output];
-    const TColor color = ColorOf(StateOf(board, glyph));
+    const TColor color = ExpectedColor(StateOf(board, glyph)).value_or(clWindowText);
     const std::string where = "output " + std::to_string(output) + ", " + Describe(glyph);
     QVERIFY2(i > 0 && canvas.Calls[i - 1].Kind == TCanvasCall::ckFontColor, where.c_str());
     QVERIFY2(canvas.Calls[i - 1].Value == color, where.c_str());

@@ -13,7 +13,7 @@
 
 #include "BoardView.h"
 #include "QtCanvas.h"
-#include "ViewBoards.h"
+#include "SteppedBoard.h"
 #include "WindowFont.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const auto seed = static_cast<std::uint32_t>(argc == 3 ? std::strtoul(argv[2], nullptr, 10) : 1);
 
-  QImage image(733, 530, QImage::Format_RGB32);
+  QImage image(ClientWidth, ClientHeight, QImage::Format_RGB32);
   image.fill(QApplication::palette().color(QPalette::Window));
   TQtCanvas canvas(WindowFont(12), QApplication::palette());
   SetupBoardCanvas(canvas);

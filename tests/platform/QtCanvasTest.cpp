@@ -13,17 +13,13 @@
 #include "BoardChecks.h"
 #include "BoardView.h"
 #include "QtCanvas.h"
-#include "ViewBoards.h"
+#include "SteppedBoard.h"
 #include "WindowFont.h"
 
 Q_DECLARE_METATYPE(TColor)
 Q_DECLARE_METATYPE(QImage::Format)
 
 namespace {
-
-// The client area the main window draws the board on.
-constexpr int ClientWidth = 733;
-constexpr int ClientHeight = 530;
 
 QString Utf16(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
