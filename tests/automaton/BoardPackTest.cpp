@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
 #include <random>
 #include <string>
 
+#include "BoardChecks.h"
 #include "BoardPack.h"
 #include "BoardVectors.h"
 #include "Seeding.h"
@@ -26,10 +26,6 @@ TBoard RandomBoard(std::mt19937& engine) {
     }
   }
   return board;
-}
-
-bool SameBoard(const TBoard& a, const TBoard& b) {
-  return std::memcmp(&a, &b, sizeof(TBoard)) == 0;
 }
 
 std::string Describe(const TRuleBounds& rule) {
@@ -60,7 +56,7 @@ TEST(StepPack, GivesEveryLaneTheBoardThatStepGenerationGives) {
       for (int lane = 0; lane < PackLanes; ++lane) {
         TBoard& board = boards[static_cast<std::size_t>(lane)];
         StepGeneration(board, rule);
-        ASSERT_TRUE(SameBoard(UnpackLane(pack, next, lane), board))
+        ASSERT_EQ(board_checks::BoardDifference(UnpackLane(pack, next, lane), board), "")
             << "rule " << Describe(rule) << ", lane " << lane << ", generation " << generation;
       }
       pack = next;
