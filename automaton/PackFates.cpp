@@ -18,7 +18,7 @@ TPackFateSearch::TPackFateSearch(int generations)
       Seen(static_cast<std::size_t>(PackLanes) << TableBits, NoState) {}
 
 bool TPackFateSearch::Run(const TPackState& start, int lanes, const TRuleBounds& rule,
-                          std::array<TBoardFate, PackLanes>& fates, std::stop_token stop) {
+                          std::array<TBoardFate, PackLanes>& fates, const std::stop_token& stop) {
   const TPackRule packed = PackRule(rule);
   std::fill(Seen.begin(), Seen.end(), NoState);
   std::array<bool, PackLanes> open{};

@@ -18,7 +18,7 @@ class TPackFateSearch {
   // The fates of lanes 0 … lanes - 1 of `start` into `fates`; the other lanes are stepped but
   // not looked at. Returns false, with `fates` incomplete, when a stop was requested first.
   bool Run(const TPackState& start, int lanes, const TRuleBounds& rule,
-           std::array<TBoardFate, PackLanes>& fates, std::stop_token stop = {});
+           std::array<TBoardFate, PackLanes>& fates, const std::stop_token& stop = {});
 
  private:
   // Looks at state n of one lane; true when its fate is known.

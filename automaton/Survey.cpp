@@ -48,7 +48,7 @@ TSurveyRun::TSurveyRun(const TSurveyOptions& options)
   }
   Working = Options.Threads;
   for (int thread = 0; thread < Options.Threads; ++thread) {
-    Threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    Threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
   }
 }
 
@@ -86,7 +86,7 @@ std::optional<TRuleSummary> TSurveyRun::Result(int index) const {
   return Summaries[static_cast<std::size_t>(index)];
 }
 
-void TSurveyRun::Work(std::stop_token stop) {
+void TSurveyRun::Work(const std::stop_token& stop) {
   TPackFateSearch search(Options.Generations);
   std::vector<TBoardFate> fates(static_cast<std::size_t>(Options.Boards));
   std::array<TBoardFate, PackLanes> packFates;

@@ -46,7 +46,7 @@ class TSurveyRun {
   std::optional<TRuleSummary> Result(int index) const;
 
  private:
-  void Work(std::stop_token stop);
+  void Work(const std::stop_token& stop);
 
   TSurveyOptions Options;
   std::vector<TPackState> Packs;  // the start boards, PackLanes to a pack

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -24,6 +25,7 @@ int WriteAtlas(const TSurveyOptions& options) {
   }
   run.Wait();
   std::vector<TRuleSummary> atlas;
+  atlas.reserve(RuleSetCount);
   for (int index = 0; index < RuleSetCount; ++index) {
     atlas.push_back(*run.Result(index));
   }
@@ -33,10 +35,7 @@ int WriteAtlas(const TSurveyOptions& options) {
   return std::cout ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& arguments) {
   const auto parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<TCommandLineError>(&parsed)) {
     std::cerr << "trilife-survey: " << error->Message << "\n" << UsageText();
@@ -57,4 +56,15 @@ int main(int argc, char** argv) {
       break;
   }
   return WriteAtlas(command.Options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& error) {
+    std::cerr << "trilife-survey: " << error.what() << "\n";
+    return 1;
+  }
 }

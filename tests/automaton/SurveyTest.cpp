@@ -64,6 +64,7 @@ TEST(RunSurvey, SummarisesTheFatesOfTheStartBoards) {
   for (int index : {0, 900, 1234, 1717, RuleSetCount - 1}) {
     const TRuleBounds rule = RuleSetAt(index);
     std::vector<TBoardFate> fates;
+    fates.reserve(static_cast<std::size_t>(options.Boards));
     for (int board = 0; board < options.Boards; ++board) {
       fates.push_back(BoardFate(SurveyStartBoard(options.Seed, board), rule, options.Generations));
     }
