@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -62,10 +63,8 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
         name != "--rule") {
       return TCommandLineError{"unknown option '" + name + "'"};
     }
-    for (const std::string& earlier : given) {
-      if (earlier == name) {
-        return TCommandLineError{name + " is given twice"};
-      }
+    if (std::find(given.begin(), given.end(), name) != given.end()) {
+      return TCommandLineError{name + " is given twice"};
     }
     given.push_back(name);
     std::string value;
@@ -115,10 +114,11 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     }
   }
   if (command.Mode == smRule) {
-    for (const std::string& name : given) {
-      if (name != "--rule" && name != "--generations") {
-        return TCommandLineError{name + " belongs to the atlas and cannot go with --rule"};
-      }
+    const auto atlasOnly = std::find_if(given.begin(), given.end(), [](const std::string& name) {
+      return name != "--rule" && name != "--generations";
+    });
+    if (atlasOnly != given.end()) {
+      return TCommandLineError{*atlasOnly + " belongs to the atlas and cannot go with --rule"};
     }
   }
   return command;
