@@ -12,6 +12,10 @@ TCellState StartCell(TRandomSource& random) {
 
 void SeedStart(TBoard& board, TRandomSource& random) {
   random.SeedFromClock();
+  FillStart(board, random);
+}
+
+void FillStart(TBoard& board, TRandomSource& random) {
   for (int col = 0; col < BoardSize; ++col) {
     for (int row = 0; row < BoardSize; ++row) {
       board.CurDown[CellIndex(col, row)] = StartCell(random);

@@ -7,6 +7,9 @@
 // alive with chance 1/3 (ring included, ▼ drawn before ▲), then lays the border ring.
 void SeedStart(TBoard& board, TRandomSource& random);
 
+// The start-up fill from a source already seeded, so that a fixed seed gives a fixed board.
+void FillStart(TBoard& board, TRandomSource& random);
+
 // Writes csBorder into the ring of both current planes.
 void ClearBorder(TBoard& board);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 #include "BoardChecks.h"
 #include "IndexGeometry.h"
@@ -78,6 +79,23 @@ TEST(SeedStart, GivesAboutOneInThreeAliveAndNoNewborns) {
   // 1568 draws at 1/3: mean 523, standard deviation 19; 8 deviations either side.
   EXPECT_GT(alive, 370);
   EXPECT_LT(alive, 680);
+}
+
+TEST(FillStart, DrawsFromTheSourceAsSeededAndNeverFromTheClock) {
+  const auto fill = [](std::uint32_t seed, TRecordingRandomSource& random) {
+    TBoard board{};
+    random.Seed(seed);
+    FillStart(board, random);
+    return board;
+  };
+  TRecordingRandomSource first, again, other;
+  const TBoard board = fill(7, first);
+  EXPECT_EQ(first.ClockSeedings, 0);
+  EXPECT_EQ(first.DrawRanges.size(), 1800u);
+  EXPECT_EQ(InvariantViolation(board), "");
+  EXPECT_EQ(board.CurDown, fill(7, again).CurDown);
+  EXPECT_EQ(board.CurUp, fill(7, again).CurUp);
+  EXPECT_NE(board.CurDown, fill(8, other).CurDown);
 }
 
 TEST(ClearBorder, WritesOnlyTheRingsOfTheCurrentPlanes) {

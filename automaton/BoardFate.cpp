@@ -1,0 +1,11 @@
+#include "BoardFate.h"
+
+#include "PackFates.h"
+
+TBoardFate BoardFate(const TBoard& start, const TRuleBounds& rule, int generations) {
+  TPackState pack;
+  PackLane(pack, 0, start);
+  std::array<TBoardFate, PackLanes> fates;
+  TPackFateSearch(generations).Run(pack, 1, rule, fates);
+  return fates[0];
+}

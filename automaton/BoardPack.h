@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Board.h"
+#include "RuleSettings.h"
+
+// Up to PackLanes boards under one rule, stepped together for the rule survey. Only the living
+// pattern is kept: one word for each row of each layer of each board, whose bit col is set when
+// the triangle at (col, row) is alive or newborn. The words of one row lie side by side for all
+// boards, so that the loops over boards become vector instructions. The ring's bits, and the
+// bits above col 29, are always clear.
+inline constexpr int PackLanes = 16;
+using TPackRow = std::array<std::uint32_t, PackLanes>;
+
+struct TPackState {
+  std::array<TPackRow, BoardSize> Down{};
+  std::array<TPackRow, BoardSize> Up{};
+};
+
+// The four bounds as live counts brought into 0 … 7: six neighbours give a count of 0 … 6, so
+// a bound below 0 acts as 0 and one above 7 as 7, and every int bound is taken exactly.
+struct TPackRule {
+  int LiveLower = 0;
+  int LiveUpper = 0;
+  int EmptyLower = 0;
+  int EmptyUpper = 0;
+};
+TPackRule PackRule(const TRuleBounds& bounds);
+
+// Per board, what the search for its fate reads after a step: whether anything lives, and a
+// hash of the living pattern (equal patterns have equal hashes, not the other way round).
+struct TPackDigest {
+  TPackRow Living{};
+  TPackRow Hash{};
+};
+
+// Puts the living pattern of a board's current planes into one lane. The ring must hold
+// csBorder, as it always does.
+void PackLane(TPackState& pack, int lane, const TBoard& board);
+
+// The board of one lane as StepGeneration leaves it, from the lane's pattern before and after a
+// step: living in both is csAlive, living only after is csNewborn; the next planes hold the
+// interior of the current ones and zero rings.
+TBoard UnpackLane(const TPackState& before, const TPackState& after, int lane);
+
+// One generation of every lane under one rule: the same patterns as StepGeneration.
+void StepPack(const TPackState& current, TPackState& next, const TPackRule& rule);
+void StepPackAndDigest(const TPackState& current, TPackState& next, const TPackRule& rule,
+                       TPackDigest& digest);
+
+// The digest of a pack as StepPackAndDigest gives it for its result.
+TPackDigest DigestPack(const TPackState& pack);
+
+int LaneLiving(const TPackState& pack, int lane);
+bool SameLane(const TPackState& a, const TPackState& b, int lane);

@@ -1,0 +1,147 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "ProgramIdentity.h"
+
+namespace {
+
+// A whole decimal number in [min, max], read the same in every locale.
+std::optional<std::int64_t> ReadNumber(std::string_view text, std::int64_t min, std::int64_t max) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < min ||
+      value > max) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<TRuleBounds> ReadRule(std::string_view text) {
+  int bounds[4] = {};
+  for (int& bound : bounds) {
+    const std::size_t comma = text.find(',');
+    const auto value = ReadNumber(text.substr(0, comma), 0, BoundValues - 1);
+    if (!value || (&bound == &bounds[3]) != (comma == std::string_view::npos)) {
+      return std::nullopt;
+    }
+    bound = static_cast<int>(*value);
+    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+  }
+  return TRuleBounds{bounds[0], bounds[1], bounds[2], bounds[3]};
+}
+
+std::string RangeMessage(const std::string& name, std::int64_t min, std::int64_t max) {
+  return name + " takes a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+}
+
+}  // namespace
+
+std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
+    const std::vector<std::string>& arguments) {
+  TSurveyCommand command;
+  std::vector<std::string> given;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string& argument = arguments[at];
+    if (argument == "--help" || argument == "-h") {
+      return TSurveyCommand{smHelp, {}, {}};
+    }
+    if (argument == "--version") {
+      return TSurveyCommand{smVersion, {}, {}};
+    }
+    if (argument.rfind("--", 0) != 0) {
+      return TCommandLineError{"unexpected argument '" + argument + "'"};
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    if (name != "--seed" && name != "--boards" && name != "--generations" && name != "--threads" &&
+        name != "--rule") {
+      return TCommandLineError{"unknown option '" + name + "'"};
+    }
+    if (std::find(given.begin(), given.end(), name) != given.end()) {
+      return TCommandLineError{name + " is given twice"};
+    }
+    given.push_back(name);
+    std::string value;
+    if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (at + 1 < arguments.size()) {
+      value = arguments[++at];
+    } else {
+      return TCommandLineError{name + " needs a value"};
+    }
+    TSurveyOptions& options = command.Options;
+    if (name == "--rule") {
+      const auto rule = ReadRule(value);
+      if (!rule) {
+        return TCommandLineError{"--rule takes four bounds LL,LU,EL,EU, each from 0 to 6, not '" +
+                                 value + "'"};
+      }
+      command.Mode = smRule;
+      command.Rule = *rule;
+      continue;
+    }
+    const struct {
+      const char* Name;
+      std::int64_t Min, Max;
+    } ranges[] = {{"--seed", 0, std::numeric_limits<std::uint32_t>::max()},
+                  {"--boards", 1, MaxBoards},
+                  {"--generations", 0, MaxGenerations},
+                  {"--threads", 0, MaxThreads}};
+    for (const auto& range : ranges) {
+      if (name != range.Name) {
+        continue;
+      }
+      const auto number = ReadNumber(value, range.Min, range.Max);
+      if (!number) {
+        return TCommandLineError{RangeMessage(name, range.Min, range.Max) + ", not '" + value +
+                                 "'"};
+      }
+      if (name == "--seed") {
+        options.Seed = static_cast<std::uint32_t>(*number);
+      } else if (name == "--boards") {
+        options.Boards = static_cast<int>(*number);
+      } else if (name == "--generations") {
+        options.Generations = static_cast<int>(*number);
+      } else {
+        options.Threads = static_cast<int>(*number);
+      }
+    }
+  }
+  if (command.Mode == smRule) {
+    const auto atlasOnly = std::find_if(given.begin(), given.end(), [](const std::string& name) {
+      return name != "--rule" && name != "--generations";
+    });
+    if (atlasOnly != given.end()) {
+      return TCommandLineError{*atlasOnly + " belongs to the atlas and cannot go with --rule"};
+    }
+  }
+  return command;
+}
+
+std::string UsageText() {
+  return "usage: trilife-survey [--seed N] [--boards S] [--generations G] [--threads T]\n"
+         "       trilife-survey --rule LL,LU,EL,EU [--generations G] < board.rle\n"
+         "       trilife-survey --help | --version\n"
+         "\n"
+         "The first form runs every rule set, each bound 0 to 6, on S random boards (one\n"
+         "triangle in three alive, from seeds made of N) for at most G generations and writes\n"
+         "one CSV row per rule set. The second prints the fate of one board read as RLE.\n"
+         "\n"
+         "  --seed N         the survey's seed, 0 to 4294967295 (1)\n"
+         "  --boards S       boards per rule set, 1 to 1000 (16)\n"
+         "  --generations G  generations at most, 0 to 10000 (1000)\n"
+         "  --threads T      threads, 0 for every core, up to 256 (0)\n"
+         "  --rule LL,LU,EL,EU\n"
+         "                   a live triangle stays when LL <= live neighbours < LU, an empty\n"
+         "                   one is born when EL <= live neighbours < EU\n";
+}
+
+std::string VersionText() {
+  return std::string(ProgramName) + "-survey " + ProgramVersion;
+}

@@ -1,0 +1,16 @@
+#include "FateText.h"
+
+std::string FateText(const TBoardFate& fate) {
+  const std::string generation = std::to_string(fate.Generation);
+  switch (fate.Kind) {
+    case fkDiesOut:
+      return "dies out at " + generation;
+    case fkStill:
+      return "still from " + generation;
+    case fkPeriodic:
+      return "period " + std::to_string(fate.Period) + " from " + generation;
+    case fkUnknown:
+      break;
+  }
+  return "no repeat within " + generation;
+}

@@ -1,0 +1,70 @@
+#include <chrono>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "AtlasCsv.h"
+#include "CommandLine.h"
+#include "Console.h"
+
+namespace {
+
+constexpr int UsageError = 2;
+
+int WriteAtlas(const TSurveyOptions& options) {
+  TSurveyRun run(options);
+  if (ErrorIsTerminal()) {
+    while (!run.Finished()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::cerr << "\rrule sets " << run.RuleSetsDone() << " of " << RuleSetCount << std::flush;
+    }
+    std::cerr << '\n';
+  }
+  run.Wait();
+  std::vector<TRuleSummary> atlas;
+  atlas.reserve(RuleSetCount);
+  for (int index = 0; index < RuleSetCount; ++index) {
+    atlas.push_back(*run.Result(index));
+  }
+  MakeOutputBinary();
+  WriteAtlasCsv(std::cout, atlas);
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
+int Run(const std::vector<std::string>& arguments) {
+  const auto parsed = ParseCommandLine(arguments);
+  if (const auto* error = std::get_if<TCommandLineError>(&parsed)) {
+    std::cerr << "trilife-survey: " << error->Message << "\n" << UsageText();
+    return UsageError;
+  }
+  const TSurveyCommand& command = std::get<TSurveyCommand>(parsed);
+  switch (command.Mode) {
+    case smHelp:
+      std::cout << UsageText();
+      return 0;
+    case smVersion:
+      std::cout << VersionText() << '\n';
+      return 0;
+    case smRule:
+      std::cerr << "trilife-survey: --rule needs the RLE reader, which this build lacks\n";
+      return 1;
+    case smAtlas:
+      break;
+  }
+  return WriteAtlas(command.Options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& error) {
+    std::cerr << "trilife-survey: " << error.what() << "\n";
+    return 1;
+  }
+}

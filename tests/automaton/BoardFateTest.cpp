@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "BoardFate.h"
+#include "IndexGeometry.h"
+#include "PackFates.h"
+#include "ReferenceFate.h"
+#include "Seeding.h"
+
+namespace {
+
+struct TCell {
+  TLayer Layer;
+  int Col, Row;
+};
+
+TBoard BoardWith(const std::vector<TCell>& living) {
+  TBoard board{};
+  ClearInterior(board);
+  for (const TCell& cell : living) {
+    TPlane& plane = cell.Layer == lyDown ? board.CurDown : board.CurUp;
+    plane[CellIndex(cell.Col, cell.Row)] = csAlive;
+  }
+  return board;
+}
+
+std::string Describe(const TBoardFate& fate) {
+  return "kind " + std::to_string(fate.Kind) + " period " + std::to_string(fate.Period) +
+         " generation " + std::to_string(fate.Generation) + " living " +
+         std::to_string(fate.Living);
+}
+
+constexpr TRuleBounds Defaults{};
+constexpr TRuleBounds AllStayNoneBorn{0, 7, 7, 7};
+constexpr TRuleBounds AllStayBornByAny{0, 7, 1, 7};
+
+// The kind, period and generation as expected; all of the fate, the living count too, as the
+// plain way finds it.
+TEST(BoardFate, HandBuiltBoards) {
+  const struct {
+    const char* Name;
+    std::vector<TCell> Living;
+    TRuleBounds Rule;
+    int Generations;
+    TFateKind Kind;
+    int Period, Generation;
+  } cases[] = {
+      {"empty from the start", {}, Defaults, 10, fkDiesOut, 0, 0},
+      {"a lone triangle dies", {{lyDown, 10, 10}}, Defaults, 10, fkDiesOut, 0, 1},
+      {"nothing changes", {{lyDown, 4, 4}, {lyUp, 20, 7}}, AllStayNoneBorn, 10, fkStill, 1, 0},
+      // Found by running the default rule: a ▲ and the two ▼ of its row beside it.
+      {"blinks",
+       {{lyDown, 10, 12}, {lyDown, 11, 12}, {lyUp, 10, 12}},
+       Defaults,
+       10,
+       fkPeriodic,
+       2,
+       1},
+      // Grows by a ring of triangles every generation for longer than it may run.
+      {"no repeat within 4", {{lyDown, 14, 14}}, AllStayBornByAny, 4, fkUnknown, 0, 4},
+      {"no generations at all", {{lyUp, 3, 3}}, Defaults, 0, fkUnknown, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const TBoard board = BoardWith(c.Living);
+    const TBoardFate fate = BoardFate(board, c.Rule, c.Generations);
+    EXPECT_EQ(fate.Kind, c.Kind) << c.Name;
+    EXPECT_EQ(fate.Period, c.Period) << c.Name;
+    EXPECT_EQ(fate.Generation, c.Generation) << c.Name;
+    EXPECT_EQ(Describe(fate), Describe(ReferenceFate(board, c.Rule, c.Generations))) << c.Name;
+  }
+  EXPECT_EQ(BoardFate(BoardWith({{lyDown, 4, 4}, {lyUp, 20, 7}}), AllStayNoneBorn, 10).Living, 2);
+}
+
+TEST(BoardFate, TheGrowingBoardFillsAndThenStandsStill) {
+  const TBoardFate fate = BoardFate(BoardWith({{lyDown, 14, 14}}), AllStayBornByAny, 200);
+  EXPECT_EQ(fate.Kind, fkStill);
+  EXPECT_EQ(fate.Living, LivingTriangles);
+  EXPECT_GT(fate.Generation, 4);
+}
+
+// Sixteen boards at a time, which reach their fates at different generations, under random
+// rules: every lane's fate is the one found the plain way. Between them the trials meet every
+// kind of fate, long periods included.
+TEST(TPackFateSearch, FindsTheFatesThatTheFullListOfStatesGives) {
+  std::mt19937 engine(99);
+  const int generations = 120;
+  TPackFateSearch search(generations);
+  std::vector<int> kinds(4);
+  int longestPeriod = 0;
+  for (int trial = 0; trial < 12; ++trial) {
+    const auto bound = [&] { return static_cast<int>(engine() % 7); };
+    const TRuleBounds rule{bound(), bound(), bound(), bound()};
+    std::array<TBoard, PackLanes> boards;
+    TPackState pack;
+    TRandomSource random;
+    random.Seed(static_cast<std::uint32_t>(trial));
+    for (int lane = 0; lane < PackLanes; ++lane) {
+      TBoard& board = boards[static_cast<std::size_t>(lane)];
+      board = TBoard{};
+      FillStart(board, random);
+      PackLane(pack, lane, board);
+    }
+    std::array<TBoardFate, PackLanes> fates;
+    ASSERT_TRUE(search.Run(pack, PackLanes, rule, fates));
+    for (int lane = 0; lane < PackLanes; ++lane) {
+      const TBoardFate& fate = fates[static_cast<std::size_t>(lane)];
+      EXPECT_EQ(Describe(fate),
+                Describe(ReferenceFate(boards[static_cast<std::size_t>(lane)], rule, generations)))
+          << "trial " << trial << " lane " << lane;
+      ++kinds[static_cast<std::size_t>(fate.Kind)];
+      longestPeriod = std::max(longestPeriod, fate.Period);
+    }
+  }
+  for (int kind = 0; kind < 4; ++kind) {
+    EXPECT_GT(kinds[static_cast<std::size_t>(kind)], 0) << "no fate of kind " << kind;
+  }
+  EXPECT_GT(longestPeriod, 2);
+}
+
+TEST(TPackFateSearch, StopsWhenAskedAndCanRunAgain) {
+  TPackFateSearch search(500);
+  TPackState pack;
+  PackLane(pack, 0, BoardWith({{lyDown, 14, 14}}));
+  std::array<TBoardFate, PackLanes> fates;
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_FALSE(search.Run(pack, 1, AllStayBornByAny, fates, stop.get_token()));
+  ASSERT_TRUE(search.Run(pack, 1, AllStayBornByAny, fates));
+  EXPECT_EQ(fates[0].Kind, fkStill);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace {
+
+TSurveyCommand Parsed(const std::vector<std::string>& arguments) {
+  const auto parsed = ParseCommandLine(arguments);
+  if (const auto* error = std::get_if<TCommandLineError>(&parsed)) {
+    ADD_FAILURE() << "refused: " << error->Message;
+    return {};
+  }
+  return std::get<TSurveyCommand>(parsed);
+}
+
+TEST(ParseCommandLine, TakesTheOptionsAndTheirDefaults) {
+  const TSurveyCommand defaults = Parsed({});
+  EXPECT_EQ(defaults.Mode, smAtlas);
+  EXPECT_EQ(defaults.Options.Seed, 1u);
+  EXPECT_EQ(defaults.Options.Boards, 16);
+  EXPECT_EQ(defaults.Options.Generations, 1000);
+  EXPECT_EQ(defaults.Options.Threads, 0);
+
+  const TSurveyCommand given =
+      Parsed({"--seed", "4294967295", "--boards=1000", "--generations", "0", "--threads=256"});
+  EXPECT_EQ(given.Mode, smAtlas);
+  EXPECT_EQ(given.Options.Seed, 4294967295u);
+  EXPECT_EQ(given.Options.Boards, 1000);
+  EXPECT_EQ(given.Options.Generations, 0);
+  EXPECT_EQ(given.Options.Threads, 256);
+
+  const TSurveyCommand rule = Parsed({"--rule", "0,6,2,3", "--generations", "50"});
+  EXPECT_EQ(rule.Mode, smRule);
+  EXPECT_EQ(rule.Rule.LiveLower, 0);
+  EXPECT_EQ(rule.Rule.LiveUpper, 6);
+  EXPECT_EQ(rule.Rule.EmptyLower, 2);
+  EXPECT_EQ(rule.Rule.EmptyUpper, 3);
+  EXPECT_EQ(rule.Options.Generations, 50);
+
+  EXPECT_EQ(Parsed({"--help"}).Mode, smHelp);
+  EXPECT_EQ(Parsed({"--boards", "3", "-h"}).Mode, smHelp);
+  EXPECT_EQ(Parsed({"--version", "--bogus"}).Mode, smVersion);
+}
+
+TEST(ParseCommandLine, RefusesWithOneLineThatNamesTheFault) {
+  const struct {
+    std::vector<std::string> Arguments;
+    const char* Message;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-s", "3"}, "unexpected argument '-s'"},
+      {{"atlas.csv"}, "unexpected argument 'atlas.csv'"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--boards", "0"}, "--boards takes a whole number from 1 to 1000, not '0'"},
+      {{"--boards", "1001"}, "--boards takes a whole number from 1 to 1000, not '1001'"},
+      {{"--generations=1e3"}, "--generations takes a whole number from 0 to 10000, not '1e3'"},
+      {{"--generations", "-1"}, "--generations takes a whole number from 0 to 10000, not '-1'"},
+      {{"--threads", "+2"}, "--threads takes a whole number from 0 to 256, not '+2'"},
+      {{"--seed", "4294967296"},
+       "--seed takes a whole number from 0 to 4294967295, not '4294967296'"},
+      {{"--seed="}, "--seed takes a whole number from 0 to 4294967295, not ''"},
+      {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+      {{"--rule", "2,4,2"}, "--rule takes four bounds LL,LU,EL,EU, each from 0 to 6, not '2,4,2'"},
+      {{"--rule", "2,4,2,4,"},
+       "--rule takes four bounds LL,LU,EL,EU, each from 0 to 6, not '2,4,2,4,'"},
+      {{"--rule", "2,4,7,4"},
+       "--rule takes four bounds LL,LU,EL,EU, each from 0 to 6, not '2,4,7,4'"},
+      {{"--rule", "2,4,2,4", "--threads", "2"},
+       "--threads belongs to the atlas and cannot go with --rule"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseCommandLine(c.Arguments);
+    const auto* error = std::get_if<TCommandLineError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.Message;
+    EXPECT_EQ(error->Message, c.Message);
+    EXPECT_EQ(error->Message.find('\n'), std::string::npos);
+  }
+}
+
+TEST(UsageText, NamesEveryOption) {
+  const std::string usage = UsageText();
+  for (const char* option :
+       {"--seed", "--boards", "--generations", "--threads", "--rule", "--help", "--version"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace

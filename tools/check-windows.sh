@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Cross-builds the part without Qt for 64-bit Windows (the automaton, trilife-survey.exe and
+# their GoogleTest tests) with Debian's MinGW-w64, runs the tests under wine, and checks that
+# trilife-survey.exe under wine writes byte for byte the CSV of the Linux build for the same
+# seed. As root it installs what is missing: g++-mingw-w64-x86-64-posix, wine and wine64 (about
+# 170 MB to download). The build is in build-windows/, the Linux program the one in
+# build/survey/ (built here when missing).
+#
+#   tools/check-windows.sh [--boards S] [--generations G]   (a short survey: 4 and 100)
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/lib/packages.sh
+source "$repo/tools/lib/packages.sh"
+cd "$repo"
+
+boards=4
+generations=100
+while [ $# -gt 0 ]; do
+  case $1 in
+    --boards) boards=$2; shift 2 ;;
+    --generations) generations=$2; shift 2 ;;
+    *) echo "usage: $0 [--boards S] [--generations G]" >&2; exit 2 ;;
+  esac
+done
+
+install_missing g++-mingw-w64-x86-64-posix wine wine64 cmake ninja-build googletest
+
+step() { printf '\n=== %s\n' "$*"; }
+
+step "cross-build in build-windows/"
+cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DTRILIFE_BUILD_GUI=OFF -DTRILIFE_BUILD_BENCH=OFF \
+  -DTRILIFE_GTEST_SOURCE=/usr/src/googletest >/dev/null
+cmake --build build-windows --target automaton_tests survey_cli_tests trilife-survey -j2
+
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+# A prefix of our own, made on the first run (that one takes about 20 s longer).
+export WINEPREFIX=${WINEPREFIX:-$repo/build-windows/wine-prefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+run_wine() { "$wine" "$@"; }
+
+step "core tests under wine"
+for test in build-windows/tests/automaton/automaton_tests.exe \
+  build-windows/tests/survey/survey_cli_tests.exe; do
+  run_wine "$test" --gtest_brief=1
+done
+
+step "trilife-survey.exe against the Linux build"
+if [ ! -x build/survey/trilife-survey ]; then
+  [ -f build/build.ninja ] || cmake --preset default >/dev/null
+  cmake --build build --target trilife-survey -j2
+fi
+work=$(mktemp -d /tmp/check-windows.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+options=(--seed 7 --boards "$boards" --generations "$generations")
+build/survey/trilife-survey "${options[@]}" >"$work/linux.csv"
+run_wine build-windows/survey/trilife-survey.exe "${options[@]}" >"$work/windows.csv"
+if ! cmp -s "$work/linux.csv" "$work/windows.csv"; then
+  echo "the CSVs differ:" >&2
+  diff "$work/linux.csv" "$work/windows.csv" | head -20 >&2
+  exit 1
+fi
+echo "the same $(wc -l <"$work/linux.csv") lines from both builds"
+run_wine build-windows/survey/trilife-survey.exe --boards 0 2>"$work/refusal" && status=0 || status=$?
+if [ "$status" -ne 2 ]; then
+  echo "a bad option exited with $status under wine, not 2" >&2
+  exit 1
+fi
+echo "a bad option exits 2 under wine too"
