@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "AtlasMap.h"
 #include "BoardView.h"
 #include "EventHandler.h"
 #include "KeepOnScreen.h"
@@ -18,6 +19,7 @@
 #include "SpinEdit.h"
 #include "Step.h"
 #include "Timer.h"
+#include "UnitAtlas.h"
 #include "UnitConfig.h"
 #include "WindowFont.h"
 
@@ -117,6 +119,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   C1 = MainMenu1->addMenu(QStringLiteral("ツール(&T)"));
   C1->setObjectName(QStringLiteral("C1"));
   C2 = MakeItem(C1, "C2", QStringLiteral("設定(&C)"));
+  C3 = MakeItem(C1, "C3", QStringLiteral("ルール地図(&M)"));
 
   BindHandler(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
   BindHandler(N2, &QAction::triggered, this, &TMainForm::N2Click);
@@ -124,6 +127,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   BindHandler(N4, &QAction::triggered, this, &TMainForm::N4Click);
   BindHandler(N5, &QAction::triggered, this, &TMainForm::N5Click);
   BindHandler(C2, &QAction::triggered, this, &TMainForm::C2Click);
+  BindHandler(C3, &QAction::triggered, this, &TMainForm::C3Click);
   BindHandler(E2, &QAction::triggered, this, &TMainForm::E2Click);
   BindHandler(E3, &QAction::triggered, this, &TMainForm::E3Click);
   BindHandler(E4, &QAction::triggered, this, &TMainForm::E4Click);
@@ -192,6 +196,25 @@ void TMainForm::C2Click() {
   FormConfig->activateWindow();
 }
 
+void TMainForm::C3Click() {
+  if (!FormAtlas) {
+    FormAtlas = new TFormAtlas(this);
+    connect(FormAtlas, &TFormAtlas::RuleChosen, this,
+            [this](const TRuleBounds& rule) { RunGuarded([&] { ChooseRule(rule); }); });
+  }
+  FormAtlas->Map->SetCurrentRule(Settings().Bounds);
+  FormAtlas->show();
+  FormAtlas->raise();
+  FormAtlas->activateWindow();
+}
+
+void TMainForm::ChooseRule(const TRuleBounds& rule) {
+  if (FormConfig) {
+    FormConfig->SetBounds(rule);
+  }
+  C2Click();
+}
+
 TRuleSettings TMainForm::Settings() const {
   return FormConfig ? FormConfig->Settings() : TRuleSettings{};
 }
@@ -199,7 +222,12 @@ TRuleSettings TMainForm::Settings() const {
 void TMainForm::SetFormConfig(TFormConfig* config) {
   FormConfig = config;
   // A new bound may make the next generation follow another rule: what was found is void.
-  connect(FormConfig, &TFormConfig::BoundsChanged, Plot, [this] { Plot->SetFate({}); });
+  connect(FormConfig, &TFormConfig::BoundsChanged, this, [this] {
+    Plot->SetFate({});
+    if (FormAtlas) {
+      FormAtlas->Map->SetCurrentRule(Settings().Bounds);
+    }
+  });
 }
 
 void TMainForm::DrawBoardNow() {

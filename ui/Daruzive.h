@@ -16,6 +16,7 @@ class QGroupBox;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class TFormAtlas;
 class TFormConfig;
 class TLabeledEdit;
 class TPopulationPlot;
@@ -49,12 +50,14 @@ class TMainForm : public TForm {
   void N4Click();
   void N5Click();
   void C2Click();
+  void C3Click();  // ルール地図
   void E2Click();  // 元に戻す
   void E3Click();  // やり直し
   void E4Click();  // コピー
   void E5Click();  // 貼り付け
 
   const TPopulationHistory& History() const { return PopulationHistory; }
+  TFormAtlas* Atlas() const { return FormAtlas; }
 
   QPushButton* Button1;
   QGroupBox* GroupBox1;
@@ -81,6 +84,7 @@ class TMainForm : public TForm {
   QAction* N5;
   QMenu* C1;
   QAction* C2;
+  QAction* C3;
   TPopulationPlot* Plot;
 
  protected:
@@ -104,7 +108,11 @@ class TMainForm : public TForm {
   // A stroke still under way becomes a step of undo of its own before another change.
   void RecordStroke();
 
+  // The rule atlas puts a rule into the settings window and shows it.
+  void ChooseRule(const TRuleBounds& rule);
+
   TFormConfig* FormConfig = nullptr;
+  TFormAtlas* FormAtlas = nullptr;  // made when first opened
   TPopulationHistory PopulationHistory;
   std::unique_ptr<TBoardHistory> BoardHistory;
   TBoardStroke Stroke;

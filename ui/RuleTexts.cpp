@@ -94,3 +94,45 @@ QString RleRefusalText(const TRleError& error) {
       .arg(error.Line)
       .arg(error.Column);
 }
+
+QString FateName(TFateKind kind) {
+  switch (kind) {
+    case fkDiesOut:
+      return QStringLiteral("全滅");
+    case fkStill:
+      return QStringLiteral("静止");
+    case fkPeriodic:
+      return QStringLiteral("周期");
+    case fkUnknown:
+      break;
+  }
+  return QStringLiteral("繰り返しなし");
+}
+
+QString AtlasTip(const TRuleBounds& rule, const std::optional<TRuleSummary>& summary) {
+  const std::string rleRule = RuleString(rule);
+  QString tip = QStringLiteral("既存在セル %1, %2 ・ 非存在セル %3, %4\n%5")
+                    .arg(rule.LiveLower)
+                    .arg(rule.LiveUpper)
+                    .arg(rule.EmptyLower)
+                    .arg(rule.EmptyUpper)
+                    .arg(QString::fromStdString(rleRule));
+  if (!summary) {
+    return tip + QStringLiteral("\n未計算");
+  }
+  const int boards = summary->DiesOut + summary->Still + summary->Periodic + summary->NoRepeat;
+  const QString none = QStringLiteral("—");
+  tip += QStringLiteral("\n%1 盤面: 全滅 %2, 静止 %3, 周期 %4, 繰り返しなし %5")
+             .arg(boards)
+             .arg(summary->DiesOut)
+             .arg(summary->Still)
+             .arg(summary->Periodic)
+             .arg(summary->NoRepeat);
+  tip += QStringLiteral("\n最も多い周期 %1, 決まった世代の中央値 %2, 最後の生存率 %3 %")
+             .arg(summary->CommonPeriod > 0 ? QString::number(summary->CommonPeriod) : none)
+             .arg(summary->MedianGeneration == NoMedian
+                      ? none
+                      : QString::number(summary->MedianGeneration, 'f', 1))
+             .arg(QString::number(100 * summary->MeanLiving, 'f', 1));
+  return tip;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "Fate.h"
 #include "Rle.h"
+#include "RuleSummary.h"
 
 // The window's words for the rule: what a row of bounds allows, e.g.
 // "生存: 隣の生きたセルが 2 以上 4 未満 (2〜3)". `what` is "生存" for the live-cell row and
@@ -17,3 +19,10 @@ QString FateText(const TFate& fate, qlonglong generation);
 
 // Why a paste was refused, and where reading stopped, for the message box.
 QString RleRefusalText(const TRleError& error);
+
+// The atlas's name of a board's fate: "全滅", "静止", "周期", or "繰り返しなし" for no repeat.
+QString FateName(TFateKind kind);
+
+// A square of the rule atlas: its bounds, its rule string, and what its boards came to, or
+// that it has not been surveyed yet.
+QString AtlasTip(const TRuleBounds& rule, const std::optional<TRuleSummary>& summary);

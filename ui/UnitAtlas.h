@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "RuleSettings.h"
+#include "Survey.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class TAtlasMap;
+
+// The rule atlas: what every one of the 2,401 rule sets does to random boards, surveyed on
+// threads of their own while the main window's ticks go on. The squares fill in as their rule
+// sets finish; the results stay for the session. A click on a square chooses its rule.
+class TFormAtlas : public QWidget {
+  Q_OBJECT
+
+ public:
+  TFormAtlas(QWidget* mainWindow, const TSurveyOptions& options = {});
+  ~TFormAtlas() override;
+
+  // A new survey, unless one runs; squares already known stay shown until it redoes them.
+  void Start();
+  // 中止: stops the survey within a moment; what is done stays.
+  void Button1Click();
+  // 再開: surveys again what a stop left undone.
+  void Button2Click();
+  bool Running() const;
+
+  TAtlasMap* Map;
+  QLabel* Label1;
+  QProgressBar* ProgressBar1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+
+ signals:
+  void RuleChosen(const TRuleBounds& rule);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Takes what the survey has finished into the map, and notices its end.
+  void Poll();
+  void ShowState();
+
+  TSurveyOptions Options;
+  std::unique_ptr<TSurveyRun> Run;
+  QTimer Poller;
+  int Shown = 0;  // rule sets in the map
+};
