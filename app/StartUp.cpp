@@ -70,8 +70,8 @@ int RunProgram(int argc, char* argv[]) {
     qt_message_output(message.Type, QMessageLogContext(), message.Text);
   }
 
+  // No display name: Qt would append it to every window's title, "設定" among them.
   QApplication::setApplicationName(QString::fromLatin1(ProgramName));
-  QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
   // Lets Wayland desktops match the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramAppId));
   QuitOnTerminationSignals();
