@@ -4,10 +4,13 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
+#include "CommandLine.h"
 #include "Daruzive.h"
 #include "ProgramIdentity.h"
 #include "QuitOnSignal.h"
@@ -16,8 +19,28 @@
 
 namespace {
 
-[[noreturn]] void ExitWithoutDisplay(const char* detail) {
-  std::fprintf(stderr, "%s: cannot open a window (%s)\n", ProgramName, detail);
+// The displays Qt is about to try, as the environment names them, for the message when none
+// could be opened. Made before the application, so that a failure inside Qt's start-up only
+// has to print it.
+QByteArray DisplaysTried;
+
+QByteArray DescribeDisplaysTried() {
+  QStringList named;
+  for (const char* variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (!qEnvironmentVariableIsEmpty(variable)) {
+      named.append(QString::fromLatin1(variable) + QLatin1Char('=') +
+                   qEnvironmentVariable(variable));
+    }
+  }
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    named.append(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+  }
+  return named.join(QStringLiteral(", ")).toLocal8Bit();
+}
+
+[[noreturn]] void ExitWithoutDisplay(const char* reason) {
+  std::fprintf(stderr, "%s: cannot open a window: %s (%s)\n", ProgramName, reason,
+               DisplaysTried.constData());
   std::fflush(stderr);
   // Quick exit: this may run inside Qt's start-up, with half-made objects around.
   std::_Exit(EXIT_FAILURE);
@@ -29,7 +52,7 @@ void CheckDisplay() {
 #if defined(__unix__) && !defined(__APPLE__)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    ExitWithoutDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    ExitWithoutDisplay("no display");
   }
 #endif
 }
@@ -60,6 +83,10 @@ int RunWindows() {
 }
 
 int RunProgram(int argc, char* argv[]) {
+  if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) {
+    return *answered;
+  }
+  DisplaysTried = DescribeDisplaysTried();
   CheckDisplay();
 
   const QtMessageHandler previous = qInstallMessageHandler(HoldStartUpMessage);
