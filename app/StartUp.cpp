@@ -12,6 +12,7 @@
 
 #include "CommandLine.h"
 #include "Daruzive.h"
+#include "FontNotice.h"
 #include "ProgramIdentity.h"
 #include "QuitOnSignal.h"
 #include "Timer.h"
@@ -101,6 +102,7 @@ int RunProgram(int argc, char* argv[]) {
   QApplication::setApplicationName(QString::fromLatin1(ProgramName));
   // Lets Wayland desktops match the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramAppId));
+  NoticeMissingWindowFont();
   QuitOnTerminationSignals();
   return RunWindows();
 }
