@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "Daruzive.h"
@@ -33,26 +34,18 @@ QByteArray RunTool(const QString& display, const QString& tool, const QStringLis
   return process.readAllStandardOutput();
 }
 
-// An Xvfb server on the first free display, for the life of the object.
+// An Xvfb server of the test's own, for the life of the object. Its display number is drawn
+// at random above those that -displayfd hands out from 0 up, so that it does not race the
+// other virtual displays started on the same machine for the same free number.
 class TVirtualDisplay {
  public:
   TVirtualDisplay() {
-    Server.setStandardErrorFile(QProcess::nullDevice());
-    // -displayfd 1: the server picks a free display and writes its number on stdout.
-    Server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
-    QByteArray said;
-    QElapsedTimer waited;
-    waited.start();
-    while (!said.contains('\n') && waited.elapsed() < 10000 &&
-           Server.state() != QProcess::NotRunning) {
-      Server.waitForReadyRead(100);
-      said += Server.readAllStandardOutput();
-    }
-    if (said.contains('\n')) {
-      Name = QLatin1Char(':') + QString::fromLatin1(said.trimmed());
+    for (int attempt = 0; attempt < 10 && Name.isEmpty(); ++attempt) {
+      const QString name =
+          QStringLiteral(":%1").arg(QRandomGenerator::global()->bounded(200, 20000));
+      if (Start(name)) {
+        Name = name;
+      }
     }
   }
   ~TVirtualDisplay() {
@@ -62,9 +55,34 @@ class TVirtualDisplay {
   TVirtualDisplay(const TVirtualDisplay&) = delete;
   TVirtualDisplay& operator=(const TVirtualDisplay&) = delete;
 
-  QString Name;  // ":N", or empty when the server did not start
+  QString Name;  // ":N", or empty when no server started
 
  private:
+  // -displayfd 1: the server writes the display's number on stdout once it takes clients; it
+  // exits at once when the display is taken. Without -noreset the program now and then could
+  // not connect on a busy machine, as if the server were resetting under it.
+  bool Start(const QString& name) {
+    Server.setStandardErrorFile(QProcess::nullDevice());
+    Server.start(QStringLiteral("Xvfb"),
+                 {name, QStringLiteral("-displayfd"), QStringLiteral("1"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.contains('\n') && waited.elapsed() < 10000 &&
+           Server.state() != QProcess::NotRunning) {
+      Server.waitForReadyRead(100);
+      said += Server.readAllStandardOutput();
+    }
+    if (said.contains('\n') && Server.state() == QProcess::Running) {
+      return true;
+    }
+    Server.kill();
+    Server.waitForFinished(5000);
+    return false;
+  }
+
   QProcess Server;
 };
 
@@ -134,7 +152,11 @@ class WindowTitleTest : public QObject {
                    return !windows.isEmpty();
                  },
                  30000),
-             "no window of the program came up (is xdotool installed?)");
+             qPrintable(QStringLiteral("no window of the program came up (is xdotool "
+                                       "installed?); the program %1 and said: %2")
+                            .arg(program.state() == QProcess::Running ? QStringLiteral("runs")
+                                                                      : QStringLiteral("ended"),
+                                 QString::fromLocal8Bit(program.readAllStandardError()))));
     const QString main = windows.constFirst();
     QCOMPARE(TitleShown(display.Name, main), QStringLiteral("ライフゲーム"));
 
