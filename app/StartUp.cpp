@@ -4,11 +4,15 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
+#include "CommandLine.h"
 #include "Daruzive.h"
+#include "FontNotice.h"
 #include "ProgramIdentity.h"
 #include "QuitOnSignal.h"
 #include "Timer.h"
@@ -16,8 +20,28 @@
 
 namespace {
 
-[[noreturn]] void ExitWithoutDisplay(const char* detail) {
-  std::fprintf(stderr, "%s: cannot open a window (%s)\n", ProgramName, detail);
+// The displays Qt is about to try, as the environment names them, for the message when none
+// could be opened. Made before the application, so that a failure inside Qt's start-up only
+// has to print it.
+QByteArray DisplaysTried;
+
+QByteArray DescribeDisplaysTried() {
+  QStringList named;
+  for (const char* variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (!qEnvironmentVariableIsEmpty(variable)) {
+      named.append(QString::fromLatin1(variable) + QLatin1Char('=') +
+                   qEnvironmentVariable(variable));
+    }
+  }
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    named.append(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+  }
+  return named.join(QStringLiteral(", ")).toLocal8Bit();
+}
+
+[[noreturn]] void ExitWithoutDisplay(const char* reason) {
+  std::fprintf(stderr, "%s: cannot open a window: %s (%s)\n", ProgramName, reason,
+               DisplaysTried.constData());
   std::fflush(stderr);
   // Quick exit: this may run inside Qt's start-up, with half-made objects around.
   std::_Exit(EXIT_FAILURE);
@@ -29,7 +53,7 @@ void CheckDisplay() {
 #if defined(__unix__) && !defined(__APPLE__)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    ExitWithoutDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    ExitWithoutDisplay("no display");
   }
 #endif
 }
@@ -60,6 +84,10 @@ int RunWindows() {
 }
 
 int RunProgram(int argc, char* argv[]) {
+  if (const std::optional<int> answered = AnswerCommandLine(argc, argv)) {
+    return *answered;
+  }
+  DisplaysTried = DescribeDisplaysTried();
   CheckDisplay();
 
   const QtMessageHandler previous = qInstallMessageHandler(HoldStartUpMessage);
@@ -70,10 +98,11 @@ int RunProgram(int argc, char* argv[]) {
     qt_message_output(message.Type, QMessageLogContext(), message.Text);
   }
 
+  // No display name: Qt would append it to every window's title, "設定" among them.
   QApplication::setApplicationName(QString::fromLatin1(ProgramName));
-  QApplication::setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
   // Lets Wayland desktops match the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramAppId));
+  NoticeMissingWindowFont();
   QuitOnTerminationSignals();
   return RunWindows();
 }

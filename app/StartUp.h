@@ -5,6 +5,7 @@
 // Needs a QApplication.
 int RunWindows();
 
-// The whole program: checks that there is a display, makes the application and runs the
-// windows. Returns the exit code.
+// The whole program: answers the command line, checks that there is a display, makes the
+// application, says when the window font is missing and runs the windows. Returns the exit
+// code.
 int RunProgram(int argc, char* argv[]);

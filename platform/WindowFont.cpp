@@ -9,3 +9,7 @@ QFont WindowFont(int pixelSize) {
   font.setPixelSize(pixelSize);
   return font;
 }
+
+QStringList WindowFontFamilies() {
+  return WindowFont(12).families();
+}

@@ -1,11 +1,11 @@
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include "Daruzive.h"
+#include "ProgramProcess.h"
 #include "StartUp.h"
 #include "UnitConfig.h"
 
@@ -44,27 +44,35 @@ class StartUpTest : public QObject {
   }
 
   void withoutADisplayTheProgramSaysSoAndFails_data() {
-    QTest::addColumn<QString>("display");
-    QTest::newRow("no display at all") << QString();
-    QTest::newRow("a display that is not there") << QStringLiteral(":9876");
+    QTest::addColumn<QStringList>("settings");  // NAME=value, added to an environment with none
+    QTest::addColumn<QString>("named");         // what the message must say was tried
+    QTest::newRow("no display at all")
+        << QStringList() << QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    QTest::newRow("an X display that is not there")
+        << QStringList{QStringLiteral("DISPLAY=:9876")} << QStringLiteral("DISPLAY=:9876");
+    QTest::newRow("a Wayland display that is not there")
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=trilife-nowhere")}
+        << QStringLiteral("WAYLAND_DISPLAY=trilife-nowhere");
+    QTest::newRow("the X platform asked for, with no display")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")}
+        << QStringLiteral("QT_QPA_PLATFORM=xcb, neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
   void withoutADisplayTheProgramSaysSoAndFails() {
-    QFETCH(QString, display);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-      environment.remove(QString::fromLatin1(name));
+    QFETCH(QStringList, settings);
+    QFETCH(QString, named);
+    QProcessEnvironment environment = EnvironmentWithoutDisplay();
+    for (const QString& setting : settings) {
+      environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                         setting.section(QLatin1Char('='), 1));
     }
-    if (!display.isEmpty()) {
-      environment.insert(QStringLiteral("DISPLAY"), display);
-    }
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TRILIFE_PROGRAM), {});
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    const QString errors = QString::fromUtf8(program.readAllStandardError()).trimmed();
+    const TFinishedRun run = RunToEnd({}, environment);
+    QVERIFY(run.Finished);
+    QCOMPARE(run.Status, QProcess::NormalExit);
+    QCOMPARE(run.ExitCode, 1);
+    const QString errors = run.Errors.trimmed();
     QVERIFY2(errors.startsWith(QStringLiteral("trilife: cannot open a window")),
+             qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("(") + named + QStringLiteral(")")),
              qPrintable(errors));
     QVERIFY2(!errors.contains(QLatin1Char('\n')), qPrintable(errors));
   }
@@ -72,20 +80,13 @@ class StartUpTest : public QObject {
   void aTerminationSignalEndsTheProgramNormally() {
 #if defined(__unix__) || defined(__APPLE__)
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(OffscreenEnvironment());
     program.start(QStringLiteral(TRILIFE_PROGRAM), {});
     QVERIFY(program.waitForStarted(10000));
-    // The offscreen platform says something when the main window is shown, which is after
-    // the signals are set up; give up waiting for it after a few seconds.
+    // The main window is shown after the signals are set up; give up waiting for it after a
+    // few seconds.
     QByteArray said;
-    QElapsedTimer waited;
-    waited.start();
-    while (!said.contains("propagateSizeHints") && waited.elapsed() < 5000) {
-      program.waitForReadyRead(100);
-      said += program.readAllStandardError();
-    }
+    WaitUntilShownOffscreen(program, said, 5000);
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
