@@ -1,0 +1,123 @@
+#include <QAction>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "AtlasGeometry.h"
+#include "AtlasMap.h"
+#include "Daruzive.h"
+#include "ShowWindow.h"
+#include "SpinEdit.h"
+#include "UnitAtlas.h"
+#include "UnitConfig.h"
+
+namespace {
+
+// A survey small enough to finish at once, also under the sanitizers.
+constexpr TSurveyOptions Small{7, 2, 40, 2};
+
+QPoint CentreOf(int index) {
+  const TPixelRect square = AtlasSquareRect(index);
+  return {square.Left + square.Width / 2, square.Top + square.Height / 2};
+}
+
+bool SameRule(const TRuleBounds& a, const TRuleBounds& b) {
+  return a.LiveLower == b.LiveLower && a.LiveUpper == b.LiveUpper && a.EmptyLower == b.EmptyLower &&
+         a.EmptyUpper == b.EmptyUpper;
+}
+
+}  // namespace
+
+class AtlasTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Opened from ツール › ルール地図: the map outlines the rule in force, and a click on a
+  // square writes its four bounds into the settings window and shows it.
+  void aClickSetsTheBoundsAndShowsTheSettings() {
+    TMainForm main;
+    TFormConfig config(*main.Timer1, &main);
+    main.SetFormConfig(&config);
+    QVERIFY(ShowAndActivate(main));
+    QCOMPARE(main.C1->actions().last(), main.C3);
+    main.C3->trigger();
+    TFormAtlas* atlas = main.Atlas();
+    QVERIFY(atlas && atlas->isVisible());
+    QCOMPARE(atlas->windowTitle(), QStringLiteral("ルール地図"));
+    QCOMPARE(atlas->Map->CurrentSquare(), RuleSetIndex(TRuleBounds{}));
+
+    const TRuleBounds chosen{1, 5, 3, 6};
+    QTest::mouseClick(atlas->Map, Qt::LeftButton, {}, CentreOf(RuleSetIndex(chosen)));
+    QVERIFY(SameRule(config.Settings().Bounds, chosen));
+    QVERIFY(config.isVisible());
+    QCOMPARE(atlas->Map->CurrentSquare(), RuleSetIndex(chosen));  // the outline follows
+    config.SpinEdit1->SetValue(6);
+    QCOMPARE(atlas->Map->CurrentSquare(), RuleSetIndex({6, 5, 3, 6}));
+  }
+
+  // The squares hold what the engine found for their rule sets, and each tooltip gives the
+  // rule as bounds and as the RLE rule string, with its figures.
+  void theSquaresShowTheSurvey() {
+    TFormAtlas atlas(nullptr, Small);
+    atlas.show();
+    QTRY_COMPARE_WITH_TIMEOUT(atlas.ProgressBar1->value(), RuleSetCount, 60000);
+    QVERIFY(!atlas.Running());
+    QVERIFY(!atlas.Button1->isEnabled());
+    QVERIFY(!atlas.Button2->isEnabled());
+    const std::vector<TRuleSummary> expected = RunSurvey(Small);
+    for (int index = 0; index < RuleSetCount; ++index) {
+      const std::optional<TRuleSummary>& shown = atlas.Map->Result(index);
+      QVERIFY(shown);
+      QCOMPARE(shown->DiesOut, expected[static_cast<std::size_t>(index)].DiesOut);
+      QCOMPARE(shown->NoRepeat, expected[static_cast<std::size_t>(index)].NoRepeat);
+    }
+    const QString tip = atlas.Map->SquareTip(RuleSetIndex({2, 4, 2, 4}));
+    QVERIFY2(tip.startsWith(QStringLiteral("既存在セル 2, 4 ・ 非存在セル 2, 4\n"
+                                           "R2,C2,S2-3,B2-3,N@055880L:P56,28\n2 盤面: ")),
+             qPrintable(tip));
+    // The rules with no births (EmptyLower ≥ EmptyUpper) never have a board that keeps
+    // changing: they fade into stillness or die out.
+    for (int index = 0; index < RuleSetCount; ++index) {
+      const TRuleBounds rule = RuleSetAt(index);
+      if (rule.EmptyLower >= rule.EmptyUpper) {
+        QCOMPARE(atlas.Map->Result(index)->NoRepeat, 0);
+      }
+    }
+  }
+
+  // 中止 stops the survey and keeps what is done; 再開 finishes it.
+  void cancellingStopsTheSurvey() {
+    TFormAtlas atlas(nullptr, {3, 16, 1000, 1});
+    atlas.show();
+    QVERIFY(atlas.Running());
+    QVERIFY(atlas.Button1->isEnabled());
+    QTest::mouseClick(atlas.Button1, Qt::LeftButton);
+    QVERIFY(!atlas.Running());
+    const int done = atlas.ProgressBar1->value();
+    QVERIFY2(done < RuleSetCount, qPrintable(QString::number(done)));
+    QVERIFY(atlas.Button2->isEnabled());
+    QTest::qWait(200);
+    QCOMPARE(atlas.ProgressBar1->value(), done);
+    for (int index = 0; index < RuleSetCount; ++index) {
+      QCOMPARE(atlas.Map->Result(index).has_value(), index < done);
+    }
+  }
+
+  void theColoursAreDistinctAndTheOutlineOnlyForRulesOfTheMap() {
+    const QColor colours[] = {TAtlasMap::FateColor(fkDiesOut), TAtlasMap::FateColor(fkStill),
+                              TAtlasMap::FateColor(fkPeriodic), TAtlasMap::FateColor(fkUnknown),
+                              TAtlasMap::FateColor(std::nullopt)};
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+      for (std::size_t j = i + 1; j < std::size(colours); ++j) {
+        QVERIFY(colours[i] != colours[j]);
+      }
+    }
+    TAtlasMap map(nullptr);
+    map.SetCurrentRule({2, 7, 2, 4});  // typed past 6: no square
+    QCOMPARE(map.CurrentSquare(), -1);
+  }
+};
+
+QTEST_MAIN(AtlasTest)
+#include "AtlasTest.moc"
