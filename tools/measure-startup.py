@@ -75,6 +75,7 @@ def measure_once(screen, program, env):
 
 
 def main():
+    sys.stdout.reconfigure(line_buffering=True)
     if len(sys.argv) > 2 or (len(sys.argv) == 2 and not sys.argv[1].isdigit()):
         sys.exit(f"usage: {sys.argv[0]} [RUNS]")
     runs = int(sys.argv[1]) if len(sys.argv) == 2 else 10

@@ -56,6 +56,7 @@ def usage():
 
 
 def main():
+    sys.stdout.reconfigure(line_buffering=True)
     if not 2 <= len(sys.argv) <= 3 or not sys.argv[1].isdigit() or int(sys.argv[1]) < 1:
         usage()
     duration = int(sys.argv[1])
