@@ -42,9 +42,9 @@ class Desktop:
 
     def frame(self, window):
         """The window manager's frame around window as (x, y, width, height), or None."""
-        tree = self.run("xwininfo", "-id", window, "-tree")
-        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree or "")
-        if not parent or "(the root window)" in tree.split("Parent window id:")[1].split("\n")[0]:
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)(.*)",
+                           self.run("xwininfo", "-id", window, "-tree") or "")
+        if not parent or "(the root window)" in parent.group(2):
             return None
         return self.geometry(parent.group(1))
 
