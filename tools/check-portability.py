@@ -33,7 +33,8 @@ POSIX_CALLS = (r"(^|[^:.>\w])(::)?(fork|vfork|execl|execlp|execle|execv|execvp|e
                r"setenv|unsetenv|realpath|readlink|symlink|isatty|fileno|strcasecmp|strncasecmp|"
                r"gettimeofday|clock_gettime|sysconf|posix_memalign|pthread_[a-z_]+)\s*\(")
 # Names too common to look for unqualified: only the global "::read(" form.
-POSIX_GLOBAL_CALLS = r"(^|[^:\w])::(read|write|open|close|unlink|access|stat|lstat|chdir|getcwd)\s*\("
+POSIX_GLOBAL_CALLS = (r"(^|[^:\w])::(read|write|open|close|unlink|access|stat|lstat|chdir|"
+                      r"getcwd)\s*\(")
 POSIX_PATHS = r'"/(proc|dev|sys|tmp|etc|usr|home|var|run)(/|")'
 POSIX = re.compile("|".join((POSIX_HEADERS, POSIX_CALLS, POSIX_GLOBAL_CALLS, POSIX_PATHS)))
 WINDOWS_FONT_NAMES = ("ＭＳ Ｐゴシック", "MS PGothic")

@@ -39,13 +39,14 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "lib"))
 import identity  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from framebuffer import Screen  # noqa: E402
+from layout import (BOARD, MAIN_CLIENT_HEIGHT, MAIN_CONTROLS, SETTINGS_BUTTONS,  # noqa: E402
+                    SETTINGS_FIELDS, SETTINGS_TITLE, centre)
 from packages import install_missing  # noqa: E402
 from program import (Program, describe_status, sanitizer_environment,  # noqa: E402
                      sanitizer_reports)
 from xvfb import VirtualDisplay  # noqa: E402
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
-SETTINGS_TITLE = "設定"
 
 # The keys the program knows, each as the xdotool keys of one press.
 KEYS = [
@@ -70,7 +71,8 @@ FIELD_TEXTS = [
     "0", "2", "4", "6", "7", "10", "100", "300", "2000", "99", "-1", "-0", "+5", "", "-", "+",
     "+-", "--5", "2147483647", "2147483648", "-2147483649", "99999999999999999999999999",
     "0000000000000000000000000003", "3.5", "3,5", ".", "1e3", "0x10", " 4 ", "４", "１２０",
-    "٣", "۵", "½", "²", "Ⅻ", "𝟗", "a", "abc", "‮5", "5\u0301", "\t", "1" * 300, "9" * 2000,
+    "٣", "۵", "½", "²", "Ⅻ", "𝟗", "a", "abc", "\u202e5", "5\u0301", "\t", "1" * 300,
+    "9" * 2000,
 ]
 # Texts for the clipboard when pasting into the main window: a board text and broken ones.
 BOARD_TEXTS = [
@@ -80,23 +82,10 @@ BOARD_TEXTS = [
     "x = 999999999, y = 999999999\n999999999o!", "x = -5, y = -5\no!",
     "x = 2147483648, y = 1\n2147483648o!", "x = 30, y = 30\n" + "30o$" * 40 + "!",
     "x = 3, y = 3\n" + "$" * 5000 + "!", "x = 3, y = 3\n" + "o" * 20000 + "!",
-    "x = 1, y = 1\n-3o!", "x=1,y=1\n0o!", "x = 3, y = 3\nq?%&\x01\x7f!", "ライフゲーム\n▼▲!",
+    "x = 1, y = 1\n-3o!", "x=1,y=1\n0o!", "x = 3, y = 3\nq?%&\x01\x7f!",
+    "ライフゲーム\n▼▲!",
     "x = 3, y = 3, rule = " + "B" * 1000 + "\no!", "\n" * 1000, "x = 3, y = 3\r\nbo$\r\n3o!\r\n",
 ]
-
-# Where the controls stand, in pixels from the top-left of each window's client area (below the
-# main window's menu bar); the window tests pin these positions.
-MAIN_CLIENT_HEIGHT = 526
-BOARD = (8, 8, 584, 510)
-MAIN_TARGETS = {"Create": (672, 128, 57, 25), "EditGen": (616, 32, 97, 20),
-                "EditNum": (616, 80, 97, 20), "plot": (600, 160, 129, 345),
-                "status box": (600, 0, 129, 121)}
-SETTINGS_FIELDS = {"SpinEdit1": (96, 40, 81, 21), "SpinEdit2": (192, 40, 81, 21),
-                   "SpinEdit3": (96, 64, 81, 21), "SpinEdit4": (192, 64, 81, 21),
-                   "SpinEdit5": (72, 124, 57, 21), "SpinEdit6": (208, 124, 65, 21)}
-SETTINGS_BUTTONS = {"OK": (296, 16, 73, 25), "Cancel": (296, 48, 73, 25),
-                    "Update": (296, 80, 73, 25)}
-
 
 class Failed(Exception):
     pass
@@ -128,7 +117,8 @@ class Monkey:
         """The settings window if it is shown, found by its own title (the window manager
         shows the program's name after it)."""
         out = self.x.run("xdotool", "search", "--all", "--onlyvisible", "--pid",
-                         str(self.program.pid), "--name", f"^{SETTINGS_TITLE}$", check=False)
+                         str(self.program.pid), "--name", f"^{SETTINGS_TITLE}$",
+                         check=False)
         return out.split()[0] if out and out.split() else None
 
     def main_client(self):
@@ -187,24 +177,27 @@ class Monkey:
         self.note("board drag", f"{len(points)} points from {points[0]}")
 
     def control_click(self):
-        name, area = self.random.choice(list(MAIN_TARGETS.items()))
+        name, area = self.random.choice(list(MAIN_CONTROLS.items()))
         x, y = self.point_in(self.main_client()[:2], area)
         self.x.click(x, y, repeat=self.random.choice([1, 1, 2, 3]))
         self.note("control click", name)
 
     def open_settings(self):
+        """The settings window, opened by Tools > Settings when it is hidden. None when it did
+        not open, as it may not while a menu or another window has the keyboard: the final
+        check finds out whether the program still answers."""
         window = self.settings()
         if window is None:
             self.x.focus(self.main)
             self.x.key("alt+t", "c", delay=60)
             window = self.x.find_window(self.program.pid, SETTINGS_TITLE, seconds=5)
-            self.note("settings opened")
+            self.note("settings opened" if window else "settings did not open")
         return window
 
     def field_text(self):
         window = self.open_settings()
         if window is None:
-            raise Failed("Tools > Settings did not open the settings window")
+            return
         name, area = self.random.choice(list(SETTINGS_FIELDS.items()))
         x, y = self.point_in(self.x.geometry(window)[:2], area)
         self.x.click(x, y)
@@ -224,7 +217,7 @@ class Monkey:
     def settings_click(self):
         window = self.open_settings()
         if window is None:
-            raise Failed("Tools > Settings did not open the settings window")
+            return
         targets = {**SETTINGS_BUTTONS, **{f"{name} arrows": (x + w - 16, y, 16, h)
                                           for name, (x, y, w, h) in SETTINGS_FIELDS.items()}}
         name, area = self.random.choice(list(targets.items()))
@@ -309,8 +302,7 @@ class Monkey:
     def generation(self):
         """The generation count, read by selecting the text of 世代数."""
         for _ in range(3):
-            x, y = self.point_in(self.main_client()[:2], (636, 36, 30, 10))
-            self.x.click(x, y, repeat=3)
+            self.x.click(*centre(self.main_client(), MAIN_CONTROLS["EditGen"]), repeat=3)
             time.sleep(0.3)
             text = (self.x.selection("primary") or "").strip()
             if text.isdigit():

@@ -5,9 +5,10 @@
 #   tools/run-fuzzers.sh [SECONDS]    each target for SECONDS (default 60)
 #
 # Each target starts from a copy of its seed inputs in fuzz/corpus/TARGET (none if that folder
-# is missing), in a temporary folder, so the committed seeds never grow. Inputs that crash, hang or run out of memory are kept in
-# build-fuzz/findings/ (or FUZZ_FINDINGS) and make the script exit non-zero, after every target
-# has had its turn. FUZZ_BUILD_JOBS sets the build's parallelism (default 2).
+# is missing), in a temporary folder, so the committed seeds never grow. Inputs that crash,
+# hang or run out of memory are kept in build-fuzz/findings/ (or FUZZ_FINDINGS) and make the
+# script exit non-zero, after every target has had its turn. FUZZ_BUILD_JOBS sets the build's
+# parallelism (default 2).
 #
 # Needs clang and its libFuzzer runtime (Debian: clang libclang-rt-14-dev, which
 # tools/setup.sh test installs).

@@ -39,6 +39,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "lib"))
 import identity  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from framebuffer import Screen  # noqa: E402
+from layout import SETTINGS_FIELDS, SETTINGS_TITLE, centre  # noqa: E402
 from packages import install_missing  # noqa: E402
 from program import (Program, cpu_share, describe_status, is_sanitizer_build,  # noqa: E402
                      sanitizer_environment, sanitizer_reports)
@@ -123,7 +124,7 @@ class Soak:
             return None
         time.sleep(0.2)
         self.x.key("c")
-        return self.x.find_window(self.program.pid, "設定", seconds=10)
+        return self.x.find_window(self.program.pid, SETTINGS_TITLE, seconds=10)
 
     def start(self):
         self.main = self.x.find_window(self.program.pid, self.title)
@@ -150,9 +151,7 @@ class Soak:
         settings = self.open_settings()
         if not settings:
             raise Failed("the settings window did not open")
-        x, y, _, _ = self.x.geometry(settings)
-        # SpinEdit6, the interval: at 208, 124 in the settings window, 65 x 21.
-        self.x.click(x + 240, y + 134)
+        self.x.click(*centre(self.x.geometry(settings), SETTINGS_FIELDS["SpinEdit6"]))
         self.x.key("ctrl+a")
         self.x.type("100")
         self.x.key("Return")
@@ -234,7 +233,8 @@ class Soak:
             self.problems.append(describe_status(status))
         report = sanitizer_reports(self.program.stderr_path)
         if report:
-            self.problems.append(f"the sanitizers reported a fault (see {self.program.stderr_path})")
+            self.problems.append("the sanitizers reported a fault "
+                                 f"(see {self.program.stderr_path})")
             print("\n".join(report[:5]))
         text = self.program.stderr_path.read_text(errors="replace")
         if "Suppressions used" in text:

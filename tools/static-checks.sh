@@ -41,8 +41,10 @@ mapfile -t python_scripts < <(git ls-files '*.py')
 if ! shellcheck -x "${shell_scripts[@]}"; then
   status=1
 fi
-if ! python3 -c 'import sys; [compile(open(f, encoding="utf-8").read(), f, "exec") for f in sys.argv[1:]]' \
-    "${python_scripts[@]}"; then
+compile_all='import sys
+for f in sys.argv[1:]:
+    compile(open(f, encoding="utf-8").read(), f, "exec")'
+if ! python3 -c "$compile_all" "${python_scripts[@]}"; then
   status=1
 fi
 

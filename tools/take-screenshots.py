@@ -18,6 +18,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "lib"))
 import identity  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from framebuffer import Screen  # noqa: E402
+from layout import SETTINGS_TITLE  # noqa: E402
 from packages import install_missing  # noqa: E402
 from program import Program  # noqa: E402
 from xvfb import VirtualDisplay  # noqa: E402
@@ -55,7 +56,7 @@ def main():
             x.key("alt+t")
             time.sleep(0.3)
             x.key("c")
-            settings = x.find_window(program.pid, "設定", seconds=10)
+            settings = x.find_window(program.pid, SETTINGS_TITLE, seconds=10)
             if not settings:
                 sys.exit("the settings window did not open")
             x.focus(settings)

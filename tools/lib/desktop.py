@@ -34,9 +34,8 @@ class Desktop:
         out = self.run("xwininfo", "-id", window)
         if out is None:
             return None
-        value = {key: int(number) for key, number in
-                 re.findall(r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)",
-                            out)}
+        fields = r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)"
+        value = {key: int(number) for key, number in re.findall(fields, out)}
         return (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"],
                 value["Height"])
 
