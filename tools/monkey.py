@@ -39,8 +39,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "lib"))
 import identity  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from framebuffer import Screen  # noqa: E402
-from layout import (BOARD, MAIN_CLIENT_HEIGHT, MAIN_CONTROLS, SETTINGS_BUTTONS,  # noqa: E402
-                    SETTINGS_FIELDS, SETTINGS_TITLE, centre)
+from layout import (BOARD, BOARD_MARGIN, MAIN_CLIENT_HEIGHT, MAIN_CONTROLS,  # noqa: E402
+                    SETTINGS_BUTTONS, SETTINGS_FIELDS, SETTINGS_TITLE, centre)
 from packages import install_missing  # noqa: E402
 from program import (Program, describe_status, sanitizer_environment,  # noqa: E402
                      sanitizer_reports)
@@ -300,9 +300,15 @@ class Monkey:
     # --- the end -----------------------------------------------------------------------------
 
     def generation(self):
-        """The generation count, read by selecting the text of 世代数."""
+        """The generation count, read by selecting the text of 世代数. The selection is taken
+        from the program first, so that an old one is never read; and the box is left first
+        (a click beside the board), since a box that keeps the focus does not offer its text
+        again once another client has taken the selection."""
         for _ in range(3):
-            self.x.click(*centre(self.main_client(), MAIN_CONTROLS["EditGen"]), repeat=3)
+            client = self.main_client()
+            self.x.click(client[0] + BOARD_MARGIN[0], client[1] + BOARD_MARGIN[1])
+            self.x.set_selection("primary", "none")
+            self.x.click(*centre(client, MAIN_CONTROLS["EditGen"]), repeat=3)
             time.sleep(0.3)
             text = (self.x.selection("primary") or "").strip()
             if text.isdigit():
@@ -310,11 +316,19 @@ class Monkey:
             time.sleep(0.5)
         raise Failed(f"the generation count could not be read (selection {text!r})")
 
+    def hide_settings(self):
+        """Hides the settings window, which stays above the main window while it is shown."""
+        for close in (lambda w: self.x.focus(w) and self.x.key("Escape"), self.click_close_box):
+            settings = self.settings()
+            if not settings:
+                return
+            close(settings)
+            if self.x.wait_hidden(settings):
+                return
+        raise Failed("the settings window did not close by Escape or by its close box")
+
     def still_answers(self):
-        settings = self.settings()
-        if settings:
-            self.x.focus(settings)
-            self.x.key("Escape")
+        self.hide_settings()
         self.x.focus(self.main)
         self.x.key("F4")
         time.sleep(1)
@@ -366,8 +380,9 @@ def main():
     with VirtualDisplay(out, window_manager=True) as display, \
             open(out / "actions.log", "w", encoding="utf-8") as log:
         env = sanitizer_environment(display.environment())
-        print(f"program:  {program_path}, on {display.name} with openbox; logs in {out}")
         program = Program(program_path, env, out)
+        print(f"program:  {program_path} (pid {program.pid}), on {display.name} with openbox; "
+              f"logs in {out}")
         monkey = Monkey(program, Desktop(env, window_manager=True), seed,
                         identity.for_program(program_path)["title"], log)
         problem = None

@@ -93,10 +93,13 @@ class Desktop:
         return self.run("xclip", "-o", "-selection", name, timeout=5)
 
     def set_clipboard(self, text):
-        """Makes text the clipboard's; xclip serves it in the background until replaced."""
+        return self.set_selection("clipboard", text)
+
+    def set_selection(self, name, text):
+        """Makes text the selection's; xclip serves it in the background until replaced."""
         try:
             # No pipes for its output: the xclip left serving would hold them open.
-            done = subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env,
+            done = subprocess.run(["xclip", "-i", "-selection", name], env=self.env,
                                   input=text.encode(), stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL, timeout=5)
         except subprocess.TimeoutExpired:

@@ -7,6 +7,7 @@ SETTINGS_TITLE = "設定"
 
 MAIN_CLIENT_HEIGHT = 526  # the menu bar is what the window has above it
 BOARD = (8, 8, 584, 510)
+BOARD_MARGIN = (596, 522)  # beside and below the triangles: a click there changes nothing
 MAIN_CONTROLS = {"Create": (672, 128, 57, 25), "EditGen": (616, 32, 97, 20),
                  "EditNum": (616, 80, 97, 20), "plot": (600, 160, 129, 345),
                  "status box": (600, 0, 129, 121)}
