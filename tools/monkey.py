@@ -123,7 +123,10 @@ class Monkey:
 
     def main_client(self):
         """The main window's client area below its menu bar, as (x, y, width, height)."""
-        x, y, w, h = self.x.geometry(self.main)
+        geometry = self.x.geometry(self.main)
+        if geometry is None:
+            raise Failed(f"the main window is gone ({describe_status(self.program.status())})")
+        x, y, w, h = geometry
         return x, y + h - MAIN_CLIENT_HEIGHT, w, MAIN_CLIENT_HEIGHT
 
     def point_in(self, origin, area):
@@ -196,10 +199,11 @@ class Monkey:
 
     def field_text(self):
         window = self.open_settings()
-        if window is None:
+        geometry = window and self.x.geometry(window)
+        if not geometry:
             return
         name, area = self.random.choice(list(SETTINGS_FIELDS.items()))
-        x, y = self.point_in(self.x.geometry(window)[:2], area)
+        x, y = self.point_in(geometry, area)
         self.x.click(x, y)
         if self.random.random() < 0.7:
             self.x.key("ctrl+a")
@@ -216,23 +220,24 @@ class Monkey:
 
     def settings_click(self):
         window = self.open_settings()
-        if window is None:
+        geometry = window and self.x.geometry(window)
+        if not geometry:
             return
         targets = {**SETTINGS_BUTTONS, **{f"{name} arrows": (x + w - 16, y, 16, h)
                                           for name, (x, y, w, h) in SETTINGS_FIELDS.items()}}
         name, area = self.random.choice(list(targets.items()))
-        x, y = self.point_in(self.x.geometry(window)[:2], area)
+        x, y = self.point_in(geometry, area)
         self.x.click(x, y, repeat=self.random.choice([1, 1, 4, 12]))
         self.note("settings click", name)
 
     def settings_window(self):
         window = self.open_settings()
-        frame = window and self.x.frame(window)
-        if not frame:
+        frame, geometry = window and self.x.frame(window), window and self.x.geometry(window)
+        if not frame or not geometry:
             return
         what = self.random.choice(["move", "move", "Escape", "close box", "Return"])
         fx, fy, fw, fh = frame
-        title = self.x.geometry(window)[1] - fy
+        title = geometry[1] - fy
         if what == "move":
             to = (self.random.randrange(0, 900), self.random.randrange(0, 700))
             self.x.drag([(fx + fw // 3, fy + title // 2), ((fx + to[0]) // 2, (fy + to[1]) // 2),
@@ -272,8 +277,11 @@ class Monkey:
 
     def click_close_box(self, window):
         """Clicks the close box at the right of the window manager's title bar."""
-        fx, fy, fw, _ = self.x.frame(window)
-        cx, cy, _, _ = self.x.geometry(window)
+        frame, geometry = self.x.frame(window), self.x.geometry(window)
+        if not frame or not geometry:
+            return
+        fx, fy, fw, _ = frame
+        cx, cy, _, _ = geometry
         title, border = cy - fy, cx - fx
         self.x.click(fx + fw - border - title // 2, fy + title // 2)
 
