@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with the fuzz preset and runs each of them in turn.
+# Builds the fuzz targets with the fuzz preset and runs each of them in turn: every fuzz_*
+# program that the build makes, so a new target needs no change here.
 #
 #   tools/run-fuzzers.sh [SECONDS]    each target for SECONDS (default 60)
 #
-# Each target starts from a copy of its seed inputs in fuzz/corpus/, in a temporary folder, so
-# the committed seeds never grow. Inputs that crash, hang or run out of memory are kept in
-# build-fuzz/findings/ (or FUZZ_FINDINGS) and make the script exit non-zero, after every target
-# has had its turn. FUZZ_BUILD_JOBS sets the build's parallelism (default 2).
+# Each target starts from a copy of its seed inputs in fuzz/corpus/TARGET (none if that folder
+# is missing), in a temporary folder, so the committed seeds never grow. Inputs that crash,
+# hang or run out of memory are kept in build-fuzz/findings/ (or FUZZ_FINDINGS) and make the
+# script exit non-zero, after every target has had its turn. FUZZ_BUILD_JOBS sets the build's
+# parallelism (default 2).
 #
 # Needs clang and its libFuzzer runtime (Debian: clang libclang-rt-14-dev, which
 # tools/setup.sh test installs).
@@ -25,10 +27,16 @@ if ! command -v clang++ >/dev/null; then
   exit 1
 fi
 
-targets=(fuzz_spin_text fuzz_board fuzz_hit_test)
-
 cmake --preset fuzz
 cmake --build --preset fuzz --parallel "${FUZZ_BUILD_JOBS:-2}"
+
+mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x \
+  -printf '%f\n' | sort)
+if [ "${#targets[@]}" -eq 0 ]; then
+  echo "the fuzz build made no fuzz_* programs in build-fuzz/fuzz" >&2
+  exit 1
+fi
+echo "targets: ${targets[*]}"
 
 findings="${FUZZ_FINDINGS:-$PWD/build-fuzz/findings}"
 mkdir -p "$findings"
@@ -43,7 +51,10 @@ failed=()
 for target in "${targets[@]}"; do
   binary="build-fuzz/fuzz/$target"
   corpus="$work/$target"
-  cp -r "fuzz/corpus/$target" "$corpus"
+  mkdir -p "$corpus"
+  if [ -d "fuzz/corpus/$target" ]; then
+    cp -r "fuzz/corpus/$target/." "$corpus"
+  fi
   log="$work/$target.log"
   echo "== $target: $seconds s from $(find "$corpus" -type f | wc -l) seed inputs"
   status=0

@@ -14,9 +14,11 @@ build_packages=(
   cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
 )
+# The tests and the checks of tools/: the window scripts are Python (standard library only) and
+# drive the program under Xvfb; the monkey run adds a window manager and the clipboard.
 test_packages=(
-  xvfb xauth xdotool x11-utils clang libclang-rt-14-dev clang-tidy clang-format cppcheck
-  appstream desktop-file-utils dpkg-dev file
+  python3 xvfb xauth xdotool x11-utils xclip openbox clang libclang-rt-14-dev clang-tidy
+  clang-format cppcheck shellcheck appstream desktop-file-utils dpkg-dev file
 )
 
 usage() {

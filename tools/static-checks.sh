@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Static checks of our own code: clang-tidy with the repository's .clang-tidy over the program
-# and its tests, cppcheck over the program. Needs a configured build directory for its
-# compile commands (default: build/, from `cmake --preset default`). Exits non-zero on any
-# finding.
+# and its tests, cppcheck over the program, shellcheck over the shell scripts and a compile of
+# the Python ones. Exits non-zero on any finding.
+#
+#   tools/static-checks.sh [BUILD_DIR]
+#
+# BUILD_DIR (default build/, from `cmake --preset default`) gives clang-tidy its compile
+# commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +32,19 @@ if ! cppcheck --enable=warning,performance,portability,style --std=c++20 --libra
     --inline-suppr --error-exitcode=1 --quiet --suppress=missingIncludeSystem \
     -I automaton -I view -I platform -I ui -I app \
     automaton view platform ui app; then
+  status=1
+fi
+
+echo "== scripts"
+mapfile -t shell_scripts < <(git ls-files '*.sh' .ci/run)
+mapfile -t python_scripts < <(git ls-files '*.py')
+if ! shellcheck -x "${shell_scripts[@]}"; then
+  status=1
+fi
+compile_all='import sys
+for f in sys.argv[1:]:
+    compile(open(f, encoding="utf-8").read(), f, "exec")'
+if ! python3 -c "$compile_all" "${python_scripts[@]}"; then
   status=1
 fi
 

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Sourced by the tools: finding and installing missing Debian packages.
+# Sourced by the tools (the Python ones through packages.py): finding and installing missing
+# Debian packages.
 
 # Prints the packages of the arguments that are not installed, one a line.
 missing_packages() {

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
-# Sourced by the tools: a virtual display whose screen is also kept in a file, so that its
-# pixels can be read without a screenshot tool.
+# Sourced by the shell tools (the Python ones use xvfb.py, which starts Xvfb the same way): a
+# virtual display whose screen is also kept in a file, so that its pixels can be read without a
+# screenshot tool.
 
 # start_xvfb DIR: starts Xvfb on a free display with its screen in DIR/fb/Xvfb_screen0 and its
 # messages in DIR/xvfb.log; sets and exports DISPLAY and sets xvfb_pid. Returns 1 when Xvfb
