@@ -7,19 +7,16 @@
 
 namespace {
 
-constexpr int MaxLiveCount = 6;
-
 // The live counts 0–6 that lower <= n < upper allows, as S or B lists write them.
 std::string CountList(int lower, int upper) {
-  const std::int64_t lo = std::max<std::int64_t>(lower, 0);
-  const std::int64_t hi = std::min<std::int64_t>(std::int64_t{upper} - 1, MaxLiveCount);
-  if (lo > hi) {
+  const TCountRange counts = AdmittedCounts(lower, upper);
+  if (counts.Empty()) {
     return {};
   }
-  if (lo == hi) {
-    return std::to_string(lo);
+  if (counts.First == counts.Last) {
+    return std::to_string(counts.First);
   }
-  return std::to_string(lo) + "-" + std::to_string(hi);
+  return std::to_string(counts.First) + "-" + std::to_string(counts.Last);
 }
 
 constexpr int LargestReadCount = 5;  // a count of 6 would need an upper bound of 7

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 // Range, default and step of one setting as the settings window offers it. Values read while
 // a field is being typed into may lie outside the range; the automaton uses them as they are.
 struct TSettingRange {
@@ -23,7 +26,23 @@ struct TRuleBounds {
   int LiveUpper = LiveUpperRange.Default;
   int EmptyLower = EmptyLowerRange.Default;
   int EmptyUpper = EmptyUpperRange.Default;
+
+  friend bool operator==(const TRuleBounds&, const TRuleBounds&) = default;
 };
+
+// The live-neighbour counts 0–6 that lower <= n < upper admits, First to Last; none when
+// First > Last. In 64 bits, so that bounds over the whole int range cannot overflow.
+struct TCountRange {
+  std::int64_t First;
+  std::int64_t Last;
+  bool Empty() const { return First > Last; }
+};
+
+constexpr TCountRange AdmittedCounts(int lower, int upper) {
+  constexpr std::int64_t MostLive = 6;
+  return {std::max<std::int64_t>(lower, 0),
+          std::min<std::int64_t>(std::int64_t{upper} - 1, MostLive)};
+}
 
 // Everything the user tunes: the rule, the fill density (one in Density) and the tick period
 // in milliseconds.

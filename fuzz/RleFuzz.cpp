@@ -86,16 +86,11 @@ long LiveCells(const TBoard& board) {
          board_checks::CountInterior(board.CurUp, csAlive);
 }
 
-bool SameBounds(const TRuleBounds& a, const TRuleBounds& b) {
-  return a.LiveLower == b.LiveLower && a.LiveUpper == b.LiveUpper && a.EmptyLower == b.EmptyLower &&
-         a.EmptyUpper == b.EmptyUpper;
-}
-
 bool SamePattern(const TRlePattern& a, const TRlePattern& b) {
   const bool sameBoard = a.Board.CurDown == b.Board.CurDown && a.Board.CurUp == b.Board.CurUp &&
                          a.Board.NextDown == b.Board.NextDown && a.Board.NextUp == b.Board.NextUp;
-  const bool sameBounds = a.Bounds.has_value() == b.Bounds.has_value() &&
-                          (!a.Bounds || SameBounds(*a.Bounds, *b.Bounds));
+  const bool sameBounds =
+      a.Bounds.has_value() == b.Bounds.has_value() && (!a.Bounds || *a.Bounds == *b.Bounds);
   return sameBoard && sameBounds;
 }
 
@@ -179,7 +174,7 @@ void CheckAccepted(const TRlePattern& pattern, std::string_view text) {
   if (!difference.empty()) {
     Fail("the text written back reads as another board: " + difference, written);
   }
-  if (!back.Bounds || !SameBounds(*back.Bounds, bounds)) {
+  if (!back.Bounds || *back.Bounds != bounds) {
     Fail("the text written back reads with other bounds", written);
   }
 }

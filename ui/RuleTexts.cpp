@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-constexpr int MostNeighbours = 6;
-
-}  // namespace
-
 QString BoundsTip(const QString& what, int lower, int upper) {
-  // Half-open, as the step compares: lower <= live < upper, in 64 bits for any int bound.
-  const std::int64_t first = std::max<std::int64_t>(lower, 0);
-  const std::int64_t last = std::min<std::int64_t>(std::int64_t{upper} - 1, MostNeighbours);
+  const TCountRange admitted = AdmittedCounts(lower, upper);
   QString counts;
-  if (first > last) {
+  if (admitted.Empty()) {
     counts = QStringLiteral("なし");
-  } else if (first == last) {
-    counts = QString::number(first);
+  } else if (admitted.First == admitted.Last) {
+    counts = QString::number(admitted.First);
   } else {
-    counts = QStringLiteral("%1〜%2").arg(first).arg(last);
+    counts = QStringLiteral("%1〜%2").arg(admitted.First).arg(admitted.Last);
   }
   return QStringLiteral("%1: 隣の生きたセルが %2 以上 %3 未満 (%4)")
       .arg(what)

@@ -66,10 +66,6 @@ TBoard NumberedBoard(int number) {
   return board;
 }
 
-bool SameCurrentPlanes(const TBoard& a, const TBoard& b) {
-  return a.CurDown == b.CurDown && a.CurUp == b.CurUp;
-}
-
 void Fill(TPlane& plane, int value) {
   plane.fill(static_cast<TCellState>(value));
 }
@@ -161,7 +157,7 @@ TEST(BoardHistory, UndoAndRedoGiveBackTheBoardsOfEveryKindOfChange) {
       history.RecordEdit(board);
     }
     const TBoard after = board;
-    ASSERT_EQ(!SameCurrentPlanes(after, c.Before), c.ChangesTheBoard);
+    ASSERT_EQ(!board_checks::SameCurrentPlanes(after, c.Before), c.ChangesTheBoard);
     // Undo and redo write the current planes only; the next planes keep what they hold.
     Fill(board.NextDown, 77);
     Fill(board.NextUp, 78);
@@ -170,11 +166,11 @@ TEST(BoardHistory, UndoAndRedoGiveBackTheBoardsOfEveryKindOfChange) {
     ASSERT_TRUE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
     EXPECT_EQ(history.Undo(board), c.Kind);
-    EXPECT_TRUE(SameCurrentPlanes(board, c.Before));
+    EXPECT_TRUE(board_checks::SameCurrentPlanes(board, c.Before));
     EXPECT_FALSE(history.CanUndo());
     ASSERT_TRUE(history.CanRedo());
     EXPECT_EQ(history.Redo(board), c.Kind);
-    EXPECT_TRUE(SameCurrentPlanes(board, after));
+    EXPECT_TRUE(board_checks::SameCurrentPlanes(board, after));
     EXPECT_FALSE(history.CanRedo());
     scribbled.CurDown = board.CurDown;
     scribbled.CurUp = board.CurUp;
@@ -193,7 +189,7 @@ TEST(BoardHistory, ANewChangeDropsWhatCouldStillBeRedone) {
     }
     history.Undo(board);
     history.Undo(board);
-    ASSERT_TRUE(SameCurrentPlanes(board, NumberedBoard(1)));
+    ASSERT_TRUE(board_checks::SameCurrentPlanes(board, NumberedBoard(1)));
     board = NumberedBoard(9);
     if (newKind == ckGeneration) {
       history.RecordGeneration(board, Defaults);
@@ -202,12 +198,12 @@ TEST(BoardHistory, ANewChangeDropsWhatCouldStillBeRedone) {
     }
     EXPECT_FALSE(history.CanRedo());
     EXPECT_EQ(history.Redo(board), ckEdit);  // nothing to redo: the board stays
-    EXPECT_TRUE(SameCurrentPlanes(board, NumberedBoard(9)));
+    EXPECT_TRUE(board_checks::SameCurrentPlanes(board, NumberedBoard(9)));
 
     EXPECT_EQ(history.Undo(board), newKind);
-    EXPECT_TRUE(SameCurrentPlanes(board, NumberedBoard(1)));
+    EXPECT_TRUE(board_checks::SameCurrentPlanes(board, NumberedBoard(1)));
     EXPECT_EQ(history.Redo(board), newKind);
-    EXPECT_TRUE(SameCurrentPlanes(board, NumberedBoard(9)));
+    EXPECT_TRUE(board_checks::SameCurrentPlanes(board, NumberedBoard(9)));
   }
 }
 
@@ -230,15 +226,17 @@ TEST(BoardHistory, KeepsTheLastThousandChangesAndDropsTheOldest) {
     for (int k = changes; k > oldest; --k) {
       ASSERT_TRUE(history.CanUndo()) << "undo of change " << k;
       ASSERT_EQ(history.Undo(board), kindOf(k));
-      ASSERT_TRUE(SameCurrentPlanes(board, NumberedBoard(k - 1))) << "undo of change " << k;
+      ASSERT_TRUE(board_checks::SameCurrentPlanes(board, NumberedBoard(k - 1)))
+          << "undo of change " << k;
     }
     EXPECT_FALSE(history.CanUndo());
     EXPECT_EQ(history.Undo(board), ckEdit);
-    EXPECT_TRUE(SameCurrentPlanes(board, NumberedBoard(oldest)));
+    EXPECT_TRUE(board_checks::SameCurrentPlanes(board, NumberedBoard(oldest)));
     for (int k = oldest + 1; k <= changes; ++k) {
       ASSERT_TRUE(history.CanRedo()) << "redo of change " << k;
       ASSERT_EQ(history.Redo(board), kindOf(k));
-      ASSERT_TRUE(SameCurrentPlanes(board, NumberedBoard(k))) << "redo of change " << k;
+      ASSERT_TRUE(board_checks::SameCurrentPlanes(board, NumberedBoard(k)))
+          << "redo of change " << k;
     }
     EXPECT_FALSE(history.CanRedo());
   }
@@ -305,7 +303,7 @@ TEST(BoardHistoryFate, ARuleChangeStartsTheSearchAgainFromTheBoardItFinds) {
   const TRuleBounds wider{2, 6, 2, 4};
   const TBoard before = board;
   StepGeneration(board, wider);
-  ASSERT_TRUE(SameCurrentPlanes(board, before));
+  ASSERT_TRUE(board_checks::SameCurrentPlanes(board, before));
   history.RecordGeneration(board, wider);
   EXPECT_EQ(history.Fate(), Cycle(1, 1));
   StepGeneration(board, wider);
@@ -494,7 +492,7 @@ TEST(BoardHistoryFate, AgreesWithTheReferenceOnRandomRunsEditsAndUndos) {
           ASSERT_EQ(redone, reference.Redo()) << "step " << step;
         }
       }
-      ASSERT_TRUE(SameCurrentPlanes(board, reference.Board())) << "step " << step;
+      ASSERT_TRUE(board_checks::SameCurrentPlanes(board, reference.Board())) << "step " << step;
       ASSERT_EQ(InvariantViolation(board), "") << "step " << step;
       ASSERT_EQ(history.Fate(), reference.Fate()) << "step " << step;
       ++seen[history.Fate().Kind];

@@ -13,6 +13,7 @@
 #include "Rle.h"
 #include "RleGrid.h"
 #include "Step.h"
+#include "TestBoards.h"
 
 namespace {
 
@@ -27,18 +28,6 @@ std::string ReadFile(const std::string& name) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-TBoard EmptyBoard() {
-  TBoard board{};
-  for (TPlane* plane : {&board.CurDown, &board.CurUp}) {
-    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
-      for (int row = InteriorFirst; row <= InteriorLast; ++row) {
-        (*plane)[CellIndex(col, row)] = csEmpty;
-      }
-    }
-  }
-  return board;
 }
 
 TCellState& CellOf(TBoard& board, TLayer layer, int col, int row) {
@@ -110,11 +99,6 @@ std::string Body(const std::string& written) {
   return written.substr(written.find('\n', header + 1) + 1);
 }
 
-bool SameBounds(const TRuleBounds& a, const TRuleBounds& b) {
-  return a.LiveLower == b.LiveLower && a.LiveUpper == b.LiveUpper && a.EmptyLower == b.EmptyLower &&
-         a.EmptyUpper == b.EmptyUpper;
-}
-
 std::string BoundsText(const TRuleBounds& b) {
   return std::to_string(b.LiveLower) + " " + std::to_string(b.LiveUpper) + " " +
          std::to_string(b.EmptyLower) + " " + std::to_string(b.EmptyUpper);
@@ -148,7 +132,7 @@ TEST(RuleString, WritesTheCountsTheBoundsAllowAndReadsThemBackCanonically) {
       ASSERT_TRUE(std::holds_alternative<TRlePattern>(result));
       const auto& bounds = std::get<TRlePattern>(result).Bounds;
       ASSERT_TRUE(bounds.has_value());
-      EXPECT_TRUE(SameBounds(*bounds, *c.ReadBack)) << BoundsText(*bounds);
+      EXPECT_EQ(*bounds, *c.ReadBack) << BoundsText(*bounds);
     } else {
       ASSERT_TRUE(std::holds_alternative<TRleError>(result));
       EXPECT_EQ(std::get<TRleError>(result).Kind, reRuleCounts);
@@ -227,7 +211,7 @@ TEST(Rle, BoardsComeBackFromTheTextWrittenForThem) {
     EXPECT_EQ(GridPicture(pattern.Board), GridPicture(trip.Board));
     EXPECT_EQ(board_checks::BoardDifference(pattern.Board, AsRead(trip.Board)), "");
     ASSERT_TRUE(pattern.Bounds.has_value());
-    EXPECT_TRUE(SameBounds(*pattern.Bounds, bounds)) << BoundsText(*pattern.Bounds);
+    EXPECT_EQ(*pattern.Bounds, bounds) << BoundsText(*pattern.Bounds);
   }
 }
 
@@ -263,7 +247,7 @@ TEST(Rle, TheSharedFixturesRunAsTheBoardVectorSays) {
   const TRlePattern start = Accepted(ReadFile("default-25-start.rle"));
   const TRlePattern end = Accepted(ReadFile("default-25-end.rle"));
   ASSERT_TRUE(start.Bounds && end.Bounds);
-  EXPECT_TRUE(SameBounds(*start.Bounds, TRuleBounds{}));
+  EXPECT_EQ(*start.Bounds, TRuleBounds{});
   EXPECT_EQ(GridPicture(start.Board), GridPicture(vector.Start));
 
   TBoard board = start.Board;
@@ -354,7 +338,7 @@ TEST(ReadRle, ReadsWhatOtherProgramsWrite) {
     EXPECT_TRUE(pattern.Board.NextDown == TPlane{} && pattern.Board.NextUp == TPlane{});
     ASSERT_EQ(pattern.Bounds.has_value(), reading.Bounds.has_value());
     if (reading.Bounds) {
-      EXPECT_TRUE(SameBounds(*pattern.Bounds, *reading.Bounds)) << BoundsText(*pattern.Bounds);
+      EXPECT_EQ(*pattern.Bounds, *reading.Bounds) << BoundsText(*pattern.Bounds);
     }
   }
 }
@@ -380,7 +364,7 @@ TEST(ReadRle, ReadsTheRuleInEveryFormOfOurFamily) {
     SCOPED_TRACE(r.Rule);
     const TRlePattern pattern = Accepted(std::string("x = 1, y = 1, rule = ") + r.Rule + "\no!");
     ASSERT_TRUE(pattern.Bounds.has_value());
-    EXPECT_TRUE(SameBounds(*pattern.Bounds, r.Bounds)) << BoundsText(*pattern.Bounds);
+    EXPECT_EQ(*pattern.Bounds, r.Bounds) << BoundsText(*pattern.Bounds);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "IndexGeometry.h"
 #include "ReferenceStep.h"
 #include "Step.h"
+#include "TestBoards.h"
 
 namespace {
 
@@ -17,18 +18,6 @@ using board_checks::CountInterior;
 using board_checks::InvariantViolation;
 
 constexpr TRuleBounds Defaults{};
-
-TBoard EmptyBoard() {
-  TBoard board{};
-  for (TPlane* plane : {&board.CurDown, &board.CurUp}) {
-    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
-      for (int row = InteriorFirst; row <= InteriorLast; ++row) {
-        (*plane)[CellIndex(col, row)] = csEmpty;
-      }
-    }
-  }
-  return board;
-}
 
 TEST(ApplyRule, DecidesByTheLiveCountInTheTensDigit) {
   struct {

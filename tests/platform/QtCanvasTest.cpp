@@ -13,7 +13,7 @@
 #include "BoardChecks.h"
 #include "BoardView.h"
 #include "QtCanvas.h"
-#include "SteppedBoard.h"
+#include "TestBoards.h"
 #include "WindowFont.h"
 
 Q_DECLARE_METATYPE(TColor)

@@ -61,6 +61,11 @@ inline int CountNewborn(const TBoard& board) {
   return CountInterior(board.CurDown, csNewborn) + CountInterior(board.CurUp, csNewborn);
 }
 
+// The 1,800 current cells alike: what undo gives back and what the next generation reads.
+inline bool SameCurrentPlanes(const TBoard& a, const TBoard& b) {
+  return a.CurDown == b.CurDown && a.CurUp == b.CurUp;
+}
+
 // The first cell, over all four planes, in which `got` differs from `expected`; empty when
 // the boards are the same byte for byte.
 inline std::string BoardDifference(const TBoard& got, const TBoard& expected) {

@@ -6,6 +6,7 @@
 
 #include "AtlasGeometry.h"
 #include "AtlasMap.h"
+#include "BothWindows.h"
 #include "Daruzive.h"
 #include "ShowWindow.h"
 #include "SpinEdit.h"
@@ -22,11 +23,6 @@ QPoint CentreOf(int index) {
   return {square.Left + square.Width / 2, square.Top + square.Height / 2};
 }
 
-bool SameRule(const TRuleBounds& a, const TRuleBounds& b) {
-  return a.LiveLower == b.LiveLower && a.LiveUpper == b.LiveUpper && a.EmptyLower == b.EmptyLower &&
-         a.EmptyUpper == b.EmptyUpper;
-}
-
 }  // namespace
 
 class AtlasTest : public QObject {
@@ -36,9 +32,9 @@ class AtlasTest : public QObject {
   // Opened from ツール › ルール地図: the map outlines the rule in force, and a click on a
   // square writes its four bounds into the settings window and shows it.
   void aClickSetsTheBoundsAndShowsTheSettings() {
-    TMainForm main;
-    TFormConfig config(*main.Timer1, &main);
-    main.SetFormConfig(&config);
+    TWindows windows;
+    TMainForm& main = windows.Main;
+    TFormConfig& config = windows.Config;
     QVERIFY(ShowAndActivate(main));
     QCOMPARE(main.C1->actions().last(), main.C3);
     main.C3->trigger();
@@ -49,7 +45,7 @@ class AtlasTest : public QObject {
 
     const TRuleBounds chosen{1, 5, 3, 6};
     QTest::mouseClick(atlas->Map, Qt::LeftButton, {}, CentreOf(RuleSetIndex(chosen)));
-    QVERIFY(SameRule(config.Settings().Bounds, chosen));
+    QVERIFY(config.Settings().Bounds == chosen);
     QVERIFY(config.isVisible());
     QCOMPARE(atlas->Map->CurrentSquare(), RuleSetIndex(chosen));  // the outline follows
     config.SpinEdit1->SetValue(6);

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "BoardChecks.h"
+#include "BothWindows.h"
 #include "Daruzive.h"
 #include "LabeledEdit.h"
 #include "Rle.h"
@@ -17,16 +18,6 @@
 namespace {
 
 using board_checks::BoardDifference;
-
-struct TWindows {
-  TMainForm Main;
-  TFormConfig Config{*Main.Timer1, &Main};
-
-  TWindows() { Main.SetFormConfig(&Config); }
-
-  QWindow* Keys() { return Main.windowHandle(); }
-  TRuleBounds Bounds() const { return Config.Settings().Bounds; }
-};
 
 QString Clipboard() {
   return QGuiApplication::clipboard()->text();
@@ -52,15 +43,6 @@ bool SameLivingAsPasted(const TBoard& original, const TBoard& pasted) {
   return true;
 }
 
-bool SameCurrentPlanes(const TBoard& a, const TBoard& b) {
-  return a.CurDown == b.CurDown && a.CurUp == b.CurUp;
-}
-
-bool SameBounds(const TRuleBounds& a, const TRuleBounds& b) {
-  return a.LiveLower == b.LiveLower && a.LiveUpper == b.LiveUpper && a.EmptyLower == b.EmptyLower &&
-         a.EmptyUpper == b.EmptyUpper;
-}
-
 }  // namespace
 
 class ClipboardTest : public QObject {
@@ -82,14 +64,14 @@ class ClipboardTest : public QObject {
     QVERIFY(text.contains(QStringLiteral(", generation 1\n")));
     QVERIFY(
         text.contains(QStringLiteral("x = 56, y = 28, rule = R2,C2,S1-4,B2-3,N@055880L:P56,28")));
-    QVERIFY(SameCurrentPlanes(TMainForm::Board, copied));  // copying changes nothing
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, copied));  // copying changes nothing
 
     QTest::keyClick(w.Keys(), Qt::Key_Return);  // Create: another board
     w.Config.SpinEdit1->SetValue(2);
     QTest::keyClick(w.Keys(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(SameLivingAsPasted(copied, TMainForm::Board));
     QCOMPARE(board_checks::InvariantViolation(TMainForm::Board), std::string());
-    QVERIFY(SameBounds(w.Bounds(), {1, 5, 2, 4}));  // the text's rule is in the fields
+    QVERIFY(w.Bounds() == (TRuleBounds{1, 5, 2, 4}));  // the text's rule is in the fields
     QCOMPARE(w.Main.EditNum->text(), QString::number(board_checks::CountLiving(copied)));
 
     QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
@@ -109,7 +91,7 @@ class ClipboardTest : public QObject {
     // of column 15.
     QCOMPARE(int{CellAt(TMainForm::Board, {lyUp, 14, 15})}, int{csAlive});
     QCOMPARE(int{CellAt(TMainForm::Board, {lyDown, 15, 15})}, int{csAlive});
-    QVERIFY(SameBounds(w.Bounds(), {3, 4, 2, 5}));
+    QVERIFY(w.Bounds() == (TRuleBounds{3, 4, 2, 5}));
   }
 
   // Refused text changes neither the board nor the bounds, and one box says why and where.
@@ -139,7 +121,7 @@ class ClipboardTest : public QObject {
     SetClipboard(text);
     QTest::keyClick(w.Keys(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(BoardDifference(TMainForm::Board, before), std::string());
-    QVERIFY(SameBounds(w.Bounds(), bounds));
+    QVERIFY(w.Bounds() == bounds);
     QVERIFY(!w.Main.E2->isEnabled());  // nothing to undo
     const QList<QMessageBox*> boxes =
         w.Main.findChildren<QMessageBox*>(QStringLiteral("PasteRefused"));

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "BoardChecks.h"
+#include "BothWindows.h"
 #include "Daruzive.h"
 #include "ReferenceStep.h"
 #include "ShowWindow.h"
@@ -13,23 +14,6 @@
 #include "UnitConfig.h"
 
 namespace {
-
-// Both windows, wired as the program wires them.
-struct TWindows {
-  TMainForm Main;
-  TFormConfig Config{*Main.Timer1, &Main};
-
-  TWindows() { Main.SetFormConfig(&Config); }
-
-  bool ShowBoth() {
-    if (!ShowAndActivate(Main)) {
-      return false;
-    }
-    Main.C2->trigger();
-    // QWindow counts a dialog as active while its parent still is; wait for the dialog.
-    return QTest::qWaitFor([this] { return Config.isActiveWindow(); });
-  }
-};
 
 // Types into a field through the window, as a user would: focus it, select all, type.
 void TypeInto(TSpinEdit* field, const QString& text) {

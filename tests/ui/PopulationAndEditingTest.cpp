@@ -12,8 +12,8 @@
 #include "Population.h"
 #include "ReferenceStep.h"
 #include "ShowWindow.h"
-#include "WindowBoard.h"
 #include "Timer.h"
+#include "WindowBoard.h"
 
 namespace {
 

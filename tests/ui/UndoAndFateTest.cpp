@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "BoardChecks.h"
+#include "BothWindows.h"
 #include "Daruzive.h"
 #include "LabeledEdit.h"
 #include "PopulationPlot.h"
@@ -22,22 +23,6 @@
 namespace {
 
 using board_checks::BoardDifference;
-
-// Both windows, wired as the program wires them, with the main window shown and active.
-struct TWindows {
-  TMainForm Main;
-  TFormConfig Config{*Main.Timer1, &Main};
-
-  TWindows() { Main.SetFormConfig(&Config); }
-
-  QWindow* Keys() { return Main.windowHandle(); }
-  qlonglong Count() const { return Main.EditGen->text().toLongLong(); }
-};
-
-// The current planes alone: what undo gives back.
-bool SameCurrentPlanes(const TBoard& a, const TBoard& b) {
-  return a.CurDown == b.CurDown && a.CurUp == b.CurUp;
-}
 
 // The 3-triangle board that the default rule turns into a period-2 cycle from its second
 // generation, and the 4-triangle one it holds still from its first.
@@ -111,20 +96,20 @@ class UndoAndFateTest : public QObject {
       QTest::keyClick(w.Keys(), Qt::Key_V, Qt::ControlModifier);
     }
     const TBoard after = TMainForm::Board;
-    QVERIFY(!SameCurrentPlanes(after, before));
+    QVERIFY(!board_checks::SameCurrentPlanes(after, before));
     QCOMPARE(w.Count(), count + counted);
     QVERIFY(w.Main.E2->isEnabled());
     QVERIFY(!w.Main.E3->isEnabled());
 
     QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(SameCurrentPlanes(TMainForm::Board, before));
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, before));
     QCOMPARE(w.Count(), count);
     QCOMPARE(w.Main.History().Size(), points);
     QCOMPARE(w.Main.EditNum->text(), QString::number(board_checks::CountLiving(before)));
     QVERIFY(w.Main.E3->isEnabled());
 
     QTest::keyClick(w.Keys(), Qt::Key_Y, Qt::ControlModifier);
-    QVERIFY(SameCurrentPlanes(TMainForm::Board, after));
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, after));
     QCOMPARE(w.Count(), count + counted);
     QCOMPARE(w.Main.History().Size(), points + counted);
     QVERIFY(!w.Main.E3->isEnabled());
@@ -146,7 +131,7 @@ class UndoAndFateTest : public QObject {
     // Whichever tick came last is undone: the board and the plot are those of the count now.
     const qlonglong count = w.Count();
     QVERIFY(boards.Boards.contains(count + 1));
-    QVERIFY(SameCurrentPlanes(TMainForm::Board, boards.Boards.value(count)));
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, boards.Boards.value(count)));
     QCOMPARE(w.Main.History().Size(), count + 1);  // the start-up board's point, and one a tick
     QTest::qWait(50);
     QCOMPARE(w.Count(), count);
@@ -162,7 +147,7 @@ class UndoAndFateTest : public QObject {
     QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
     w.Config.SpinEdit2->SetValue(6);  // another rule from now on
     QTest::keyClick(w.Keys(), Qt::Key_Y, Qt::ControlModifier);
-    QVERIFY(SameCurrentPlanes(TMainForm::Board, stepped));
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, stepped));
 
     QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(w.Main.E3->isEnabled());
@@ -170,7 +155,7 @@ class UndoAndFateTest : public QObject {
     QVERIFY(!w.Main.E3->isEnabled());
     const TBoard edited = TMainForm::Board;
     QTest::keyClick(w.Keys(), Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
-    QVERIFY(SameCurrentPlanes(TMainForm::Board, edited));
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, edited));
   }
 
   // A thousand changes can be undone, the oldest first to go; with nothing left the item is
@@ -191,10 +176,10 @@ class UndoAndFateTest : public QObject {
     }
     QVERIFY(!w.Main.E2->isEnabled());
     QCOMPARE(w.Count(), 1);
-    QVERIFY(SameCurrentPlanes(TMainForm::Board, first));
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, first));
     QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.Count(), 1);
-    QVERIFY(SameCurrentPlanes(TMainForm::Board, first));
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, first));
   }
 
   // The fate shows under the figures as soon as it is known, found by running the rule.
@@ -268,7 +253,7 @@ class UndoAndFateTest : public QObject {
     QCOMPARE(w.Config.SpinEdit2->Value(), 5);
     QTest::keyClick(w.Config.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.Config.SpinEdit2->Value(), 4);
-    QVERIFY(SameCurrentPlanes(TMainForm::Board, stepped));
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, stepped));
     QCOMPARE(w.Count(), 1);
   }
 

@@ -4,17 +4,12 @@
 #include "BoardEditing.h"
 #include "BoardPoints.h"
 #include "Seeding.h"
+#include "TestBoards.h"
 
 namespace {
 
 TPixelPoint Inside(TLayer layer, int col, int row) {
   return PixelInside(layer, col, row);
-}
-
-TBoard EmptyBoard() {
-  TBoard board{};
-  ClearInterior(board);
-  return board;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "BoardView.h"
 #include "QtCanvas.h"
-#include "SteppedBoard.h"
+#include "TestBoards.h"
 #include "WindowFont.h"
 
 int main(int argc, char** argv) {

@@ -7,6 +7,13 @@
 #include "Seeding.h"
 #include "Step.h"
 
+// The ring, and an empty interior: a board to draw a pattern on.
+inline TBoard EmptyBoard() {
+  TBoard board{};
+  ClearInterior(board);
+  return board;
+}
+
 // A board as the running program shows it: the ring, and an interior seeded one in three
 // from a fixed seed and stepped once under the default rule, so that it holds empty, live
 // and newborn cells.
