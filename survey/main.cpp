@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <exception>
 #include <iostream>
@@ -9,6 +10,8 @@
 #include "AtlasCsv.h"
 #include "CommandLine.h"
 #include "Console.h"
+#include "Rle.h"
+#include "RuleRun.h"
 
 namespace {
 
@@ -35,6 +38,27 @@ int WriteAtlas(const TSurveyOptions& options) {
   return std::cout ? 0 : 1;
 }
 
+// Reads standard input to its end, or to just past the longest text the reader takes.
+std::string ReadInput() {
+  std::string text;
+  std::array<char, 1 << 16> buffer{};
+  while (text.size() <= RleMaxText &&
+         (std::cin.read(buffer.data(), buffer.size()) || std::cin.gcount() > 0)) {
+    text.append(buffer.data(), static_cast<std::size_t>(std::cin.gcount()));
+  }
+  return text;
+}
+
+int WriteFate(const TSurveyCommand& command) {
+  const TRuleRun run = RunRuleOnText(ReadInput(), command.Rule, command.Options.Generations);
+  if (!run.Read) {
+    std::cerr << "trilife-survey: " << run.Line << "\n";
+    return 1;
+  }
+  std::cout << run.Line << '\n';
+  return 0;
+}
+
 int Run(const std::vector<std::string>& arguments) {
   const auto parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<TCommandLineError>(&parsed)) {
@@ -50,8 +74,7 @@ int Run(const std::vector<std::string>& arguments) {
       std::cout << VersionText() << '\n';
       return 0;
     case smRule:
-      std::cerr << "trilife-survey: --rule needs the RLE reader, which this build lacks\n";
-      return 1;
+      return WriteFate(command);
     case smAtlas:
       break;
   }
