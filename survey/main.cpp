@@ -32,7 +32,6 @@ int WriteAtlas(const TSurveyOptions& options) {
   for (int index = 0; index < RuleSetCount; ++index) {
     atlas.push_back(*run.Result(index));
   }
-  MakeOutputBinary();
   WriteAtlasCsv(std::cout, atlas);
   std::cout.flush();
   return std::cout ? 0 : 1;
@@ -85,6 +84,7 @@ int Run(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   try {
+    MakeOutputBinary();
     return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& error) {
     std::cerr << "trilife-survey: " << error.what() << "\n";
