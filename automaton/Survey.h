@@ -36,7 +36,7 @@ class TSurveyRun {
   TSurveyRun& operator=(const TSurveyRun&) = delete;
 
   // Stops the threads and returns once they have stopped; rule sets not done stay undone. The
-  // threads look for the request after every generation, so this takes microseconds.
+  // threads look for the request before every generation of a pack, microseconds apart.
   void Cancel();
   // Returns once every rule set is done.
   void Wait();

@@ -5,5 +5,6 @@
 // Whether standard error goes to a terminal, where a progress line makes sense.
 bool ErrorIsTerminal();
 
-// Makes standard output write "\n" as it is, so that the CSV has the same bytes everywhere.
+// Makes standard output write "\n" as it is, so that what the command writes has the same bytes
+// everywhere.
 void MakeOutputBinary();

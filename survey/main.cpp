@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <exception>
 #include <iostream>
@@ -9,6 +10,8 @@
 #include "AtlasCsv.h"
 #include "CommandLine.h"
 #include "Console.h"
+#include "Rle.h"
+#include "RuleRun.h"
 
 namespace {
 
@@ -29,10 +32,30 @@ int WriteAtlas(const TSurveyOptions& options) {
   for (int index = 0; index < RuleSetCount; ++index) {
     atlas.push_back(*run.Result(index));
   }
-  MakeOutputBinary();
   WriteAtlasCsv(std::cout, atlas);
   std::cout.flush();
   return std::cout ? 0 : 1;
+}
+
+// Reads standard input to its end, or to just past the longest text the reader takes.
+std::string ReadInput() {
+  std::string text;
+  std::array<char, 1 << 16> buffer{};
+  while (text.size() <= RleMaxText &&
+         (std::cin.read(buffer.data(), buffer.size()) || std::cin.gcount() > 0)) {
+    text.append(buffer.data(), static_cast<std::size_t>(std::cin.gcount()));
+  }
+  return text;
+}
+
+int WriteFate(const TSurveyCommand& command) {
+  const TRuleRun run = RunRuleOnText(ReadInput(), command.Rule, command.Options.Generations);
+  if (!run.Read) {
+    std::cerr << "trilife-survey: " << run.Line << "\n";
+    return 1;
+  }
+  std::cout << run.Line << '\n';
+  return 0;
 }
 
 int Run(const std::vector<std::string>& arguments) {
@@ -50,8 +73,7 @@ int Run(const std::vector<std::string>& arguments) {
       std::cout << VersionText() << '\n';
       return 0;
     case smRule:
-      std::cerr << "trilife-survey: --rule needs the RLE reader, which this build lacks\n";
-      return 1;
+      return WriteFate(command);
     case smAtlas:
       break;
   }
@@ -62,6 +84,7 @@ int Run(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   try {
+    MakeOutputBinary();
     return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& error) {
     std::cerr << "trilife-survey: " << error.what() << "\n";

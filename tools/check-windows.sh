@@ -2,7 +2,7 @@
 # Cross-builds the part without Qt for 64-bit Windows (the automaton, trilife-survey.exe and
 # their GoogleTest tests) with Debian's MinGW-w64, runs the tests under wine, and checks that
 # trilife-survey.exe under wine writes byte for byte the CSV of the Linux build for the same
-# seed. As root it installs what is missing: g++-mingw-w64-x86-64-posix, wine and wine64 (about
+# seed, and the same fates for a board read as RLE. As root it installs what is missing: g++-mingw-w64-x86-64-posix, wine and wine64 (about
 # 170 MB to download). The build is in build-windows/, the Linux program the one in
 # build/survey/ (built here when missing).
 #
@@ -63,6 +63,17 @@ if ! cmp -s "$work/linux.csv" "$work/windows.csv"; then
   exit 1
 fi
 echo "the same $(wc -l <"$work/linux.csv") lines from both builds"
+# One board as RLE under rules that give it different fates.
+for rule in 2,4,3,4 1,3,0,1 0,0,1,5 2,4,2,4; do
+  rle=tests/data/default-25-start.rle
+  linux=$(build/survey/trilife-survey --rule "$rule" <"$rle")
+  windows=$(run_wine build-windows/survey/trilife-survey.exe --rule "$rule" <"$rle")
+  if [ "$linux" != "$windows" ]; then
+    echo "--rule $rule: '$linux' from Linux, '$windows' under wine" >&2
+    exit 1
+  fi
+  echo "--rule $rule: $linux, from both builds"
+done
 run_wine build-windows/survey/trilife-survey.exe --boards 0 2>"$work/refusal" && status=0 || status=$?
 if [ "$status" -ne 2 ]; then
   echo "a bad option exited with $status under wine, not 2" >&2

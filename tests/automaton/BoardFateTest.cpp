@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "BoardChecks.h"
 #include "BoardFate.h"
+#include "BoardHistory.h"
 #include "IndexGeometry.h"
 #include "PackFates.h"
 #include "ReferenceFate.h"
@@ -33,6 +35,27 @@ std::string Describe(const TBoardFate& fate) {
   return "kind " + std::to_string(fate.Kind) + " period " + std::to_string(fate.Period) +
          " generation " + std::to_string(fate.Generation) + " living " +
          std::to_string(fate.Living);
+}
+
+// The fate as the window's undo history decides it: the first state, generation by generation,
+// whose fate it knows.
+TBoardFate HistoryFate(TBoard board, const TRuleBounds& rule, int generations) {
+  TBoardHistory history(board);
+  for (int n = 0;; ++n) {
+    const TFate fate = history.Fate();
+    const int living = board_checks::CountLiving(board);
+    if (fate.Kind == fkDiesOut) {
+      return {fkDiesOut, 0, n, 0};
+    }
+    if (fate.Kind != fkUnknown) {
+      return {fate.Kind, fate.Period, n - fate.CycleStartsAgo, living};
+    }
+    if (n >= generations) {
+      return {fkUnknown, 0, n, living};
+    }
+    StepGeneration(board, rule);
+    history.RecordGeneration(board, rule);
+  }
 }
 
 constexpr TRuleBounds Defaults{};
@@ -84,8 +107,8 @@ TEST(BoardFate, TheGrowingBoardFillsAndThenStandsStill) {
 }
 
 // Sixteen boards at a time, which reach their fates at different generations, under random
-// rules: every lane's fate is the one found the plain way. Between them the trials meet every
-// kind of fate, long periods included.
+// rules: every lane's fate is the one found the plain way, and the one the undo history finds.
+// Between them the trials meet every kind of fate, long periods included.
 TEST(TPackFateSearch, FindsTheFatesThatTheFullListOfStatesGives) {
   std::mt19937 engine(99);
   const int generations = 120;
@@ -112,6 +135,9 @@ TEST(TPackFateSearch, FindsTheFatesThatTheFullListOfStatesGives) {
       EXPECT_EQ(Describe(fate),
                 Describe(ReferenceFate(boards[static_cast<std::size_t>(lane)], rule, generations)))
           << "trial " << trial << " lane " << lane;
+      EXPECT_EQ(Describe(fate),
+                Describe(HistoryFate(boards[static_cast<std::size_t>(lane)], rule, generations)))
+          << "trial " << trial << " lane " << lane << ", by the history";
       ++kinds[static_cast<std::size_t>(fate.Kind)];
       longestPeriod = std::max(longestPeriod, fate.Period);
     }

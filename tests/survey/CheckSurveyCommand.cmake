@@ -1,11 +1,16 @@
 # Runs trilife-survey (SURVEY, through EMULATOR when cross-built) and checks what it writes and
 # how it exits.
-#   cmake -DSURVEY=path/to/trilife-survey [-DEMULATOR=wine] -P CheckSurveyCommand.cmake
+#   cmake -DSURVEY=path/to/trilife-survey -DWORK=folder [-DEMULATOR=wine] -P CheckSurveyCommand.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
+# Standard input comes from the file in the variable `input`, when it is set.
 function(run_survey)
-  execute_process(COMMAND ${EMULATOR} ${SURVEY} ${ARGN}
+  set(from_input)
+  if(input)
+    set(from_input INPUT_FILE ${input})
+  endif()
+  execute_process(COMMAND ${EMULATOR} ${SURVEY} ${ARGN} ${from_input}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(code "${code}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
@@ -79,4 +84,22 @@ if(NOT (code EQUAL 0))
 endif()
 if(NOT (out MATCHES "^trilife-survey [0-9]+\\.[0-9]+\\.[0-9]+\n$"))
   fail("--version wrote: ${out}")
+endif()
+
+# One board read as RLE: a ▲ and the two ▼ beside it, which blink under the default rule.
+set(input ${WORK}/blinker.rle)
+file(WRITE ${input} "x = 56, y = 28\n11$18b2obo!\n")
+run_survey(--rule 2,4,2,4)
+if(NOT (code EQUAL 0 AND out STREQUAL "period 2 from 1\n"))
+  fail("--rule exited with ${code} and wrote: ${out}${err}")
+endif()
+run_survey(--rule 2,4,2,4 --generations 2)
+if(NOT (code EQUAL 0 AND out STREQUAL "no repeat within 2\n"))
+  fail("--rule with 2 generations exited with ${code} and wrote: ${out}${err}")
+endif()
+# Text that is not RLE: the reader's reason and where it stopped, and exit status 1.
+file(WRITE ${input} "hello\n")
+run_survey(--rule 2,4,2,4)
+if(NOT (code EQUAL 1 AND out STREQUAL "" AND err MATCHES "^trilife-survey: line [0-9]+, column [0-9]+: [^\n]+\n$"))
+  fail("bad RLE exited with ${code} and wrote: ${out}${err}")
 endif()

@@ -1,0 +1,17 @@
+#include "RuleRun.h"
+
+#include <variant>
+
+#include "BoardFate.h"
+#include "FateText.h"
+#include "Rle.h"
+
+TRuleRun RunRuleOnText(std::string_view text, const TRuleBounds& rule, int generations) {
+  const auto read = ReadRle(text);
+  if (const auto* error = std::get_if<TRleError>(&read)) {
+    return {false, "line " + std::to_string(error->Line) + ", column " +
+                       std::to_string(error->Column) + ": " +
+                       std::string(RleErrorText(error->Kind))};
+  }
+  return {true, FateText(BoardFate(std::get<TRlePattern>(read).Board, rule, generations))};
+}
