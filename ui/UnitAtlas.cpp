@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
+#include <thread>
 
 #include "AtlasMap.h"
 #include "EventHandler.h"
@@ -16,6 +18,12 @@ namespace {
 constexpr int PollMilliseconds = 100;
 
 }  // namespace
+
+TSurveyOptions TFormAtlas::WindowOptions() {
+  TSurveyOptions options;
+  options.Threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  return options;
+}
 
 TFormAtlas::TFormAtlas(QWidget* mainWindow, const TSurveyOptions& options)
     : QWidget(mainWindow, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -1,0 +1,90 @@
+// How late the main window's ticks come while the rule atlas surveys on its other threads.
+//
+//   build/bench/bench_tick_lateness [SECONDS]      (default 10; offscreen unless
+//                                                    QT_QPA_PLATFORM says otherwise)
+//
+// The window runs at the shortest interval, 100 ms. For SECONDS it runs alone, then for
+// SECONDS with the atlas open and its survey started again each time it finishes. A tick's
+// lateness is how much longer than the interval it came after the one before. Prints the
+// ticks, the median and the largest lateness of each stretch, and the surveys completed.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Daruzive.h"
+#include "Timer.h"
+#include "UnitAtlas.h"
+
+namespace {
+
+struct TStretch {
+  std::vector<double> Lateness;  // ms
+  int Surveys = 0;
+};
+
+void Report(const char* name, TStretch stretch) {
+  std::vector<double>& late = stretch.Lateness;
+  if (late.empty()) {
+    std::printf("%-14s no ticks\n", name);
+    return;
+  }
+  std::sort(late.begin(), late.end());
+  std::printf("%-14s %4zu ticks, lateness median %6.2f ms, largest %6.2f ms, surveys %d\n", name,
+              late.size(), late[late.size() / 2], late.back(), stretch.Surveys);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+
+  TMainForm form;
+  form.show();
+  form.Timer1->SetInterval(100);
+  TStretch alone;
+  TStretch surveying;
+  TStretch* stretch = &alone;
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = -1;
+  form.Timer1->OnTimer = [&] {
+    const qint64 now = clock.nsecsElapsed();
+    if (last >= 0) {
+      stretch->Lateness.push_back(static_cast<double>(now - last) / 1e6 - 100);
+    }
+    last = now;
+    form.Timer1Timer();
+  };
+  form.N2Click();
+
+  const auto runFor = [&](int milliseconds, auto&& each) {
+    QElapsedTimer run;
+    run.start();
+    while (run.elapsed() < milliseconds) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+      each();
+    }
+  };
+  runFor(seconds * 1000, [] {});
+  stretch = &surveying;
+  form.C3Click();
+  TFormAtlas* atlas = form.Atlas();
+  runFor(seconds * 1000, [&] {
+    if (!atlas->Running()) {
+      ++surveying.Surveys;
+      atlas->Start();
+    }
+  });
+  form.N3Click();
+  Report("alone", alone);
+  Report("with the atlas", surveying);
+  return 0;
+}
