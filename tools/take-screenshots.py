@@ -2,6 +2,10 @@
 """Takes the README's pictures with the real program under Xvfb, driven by real key presses:
   docs/screenshot.png  the main window after a few hundred generations
   docs/settings.png    both windows, with births switched off by an empty-cell lower bound of 7
+  docs/fate.png        the main window running a board whose cycle has been found, under the
+                       rule 2, 6, 2, 5 (most random boards fall into a cycle of 4 within 50
+                       generations there)
+  docs/atlas.png       the rule atlas of the default survey
 
     tools/take-screenshots.py [PROGRAM]       (PROGRAM: build/app/trilife)
 
@@ -18,7 +22,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "lib"))
 import identity  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from framebuffer import Screen  # noqa: E402
-from layout import SETTINGS_TITLE  # noqa: E402
+from layout import ATLAS_TITLE, SETTINGS_TITLE  # noqa: E402
 from packages import install_missing  # noqa: E402
 from program import Program  # noqa: E402
 from xvfb import VirtualDisplay  # noqa: E402
@@ -63,9 +67,29 @@ def main():
             x.key("Tab", "Tab", "ctrl+a", "7")
             time.sleep(1.5)
             screen.save_png(REPO / "docs/settings.png", union(main_area, x.geometry(settings)))
+
+            # From the third field back to the second: the rule 2, 6, 2, 5, then a new board
+            # run into its cycle.
+            x.key("shift+Tab", "ctrl+a", "6", "Tab", "ctrl+a", "2", "Tab", "ctrl+a", "5", "Escape")
+            x.focus(main_window)
+            x.key("Return")
+            x.key(*["F6"] * 150, delay=5)
+            x.key("F5")
+            time.sleep(1)
+            screen.save_png(REPO / "docs/fate.png", main_area)
+
+            x.key("F4", "alt+t")
+            time.sleep(0.3)
+            x.key("m")
+            atlas = x.find_window(program.pid, ATLAS_TITLE, seconds=10)
+            if not atlas:
+                sys.exit("the rule atlas did not open")
+            time.sleep(5)  # the default survey takes about a second on two cores
+            screen.save_png(REPO / "docs/atlas.png", x.geometry(atlas))
         finally:
             status = program.terminate(30)
-    print(f"wrote docs/screenshot.png and docs/settings.png; the program ended with {status}")
+    print(f"wrote docs/screenshot.png, settings.png, fate.png and atlas.png; the program ended "
+          f"with {status}")
     sys.exit(0 if status == 0 else 1)
 
 

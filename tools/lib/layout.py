@@ -4,6 +4,7 @@ from the top-left of each window's client area (below the main window's menu bar
 """
 
 SETTINGS_TITLE = "設定"
+ATLAS_TITLE = "ルール地図"
 
 MAIN_CLIENT_HEIGHT = 526  # the menu bar is what the window has above it
 BOARD = (8, 8, 584, 510)
