@@ -4,6 +4,7 @@
 #include "Rle.h"
 #include "RleGrid.h"
 #include "RleRule.h"
+#include "Seeding.h"
 #include "TextCursor.h"
 
 namespace {
@@ -11,30 +12,18 @@ namespace {
 // Reads one text front to back; each step returns false once the text is refused.
 class TReader {
  public:
-  explicit TReader(std::string_view text) : Cursor(text) {
-    for (TPlane* plane : {&Pattern.Board.CurDown, &Pattern.Board.CurUp}) {
-      for (int col = InteriorFirst; col <= InteriorLast; ++col) {
-        for (int row = InteriorFirst; row <= InteriorLast; ++row) {
-          (*plane)[CellIndex(col, row)] = csEmpty;
-        }
-      }
-    }
-  }
+  explicit TReader(std::string_view text) : Cursor(text) { ClearInterior(Pattern.Board); }
 
   std::variant<TRlePattern, TRleError> Read() {
     if (ReadComments() && ReadHeader() && Place() && ReadRuns()) {
       return Pattern;
     }
-    return Error;
+    return Refusal.Reason();
   }
 
  private:
-  bool Fail(TRleErrorKind kind) { return FailAt(Cursor.Where(), kind); }
-
-  bool FailAt(TTextPlace place, TRleErrorKind kind) {
-    Error = {kind, place.Line, place.Column};
-    return false;
-  }
+  bool Fail(TRleErrorKind kind) { return Refusal.At(Cursor.Where(), kind); }
+  bool FailAt(TTextPlace place, TRleErrorKind kind) { return Refusal.At(place, kind); }
 
   // Blank lines and "#" lines, up to the header.
   bool ReadComments() {
@@ -122,8 +111,7 @@ class TReader {
       }
       const auto rule = ReadRleRule(Cursor);
       if (const auto* error = std::get_if<TRleError>(&rule)) {
-        Error = *error;
-        return false;
+        return Refusal.Take(*error);
       }
       Pattern.Bounds = std::get<TRuleBounds>(rule);
     }
@@ -216,7 +204,7 @@ class TReader {
 
   TTextCursor Cursor;
   TRlePattern Pattern;
-  TRleError Error{reNoHeader, 1, 1};
+  TRleRefusal Refusal{reNoHeader};
   int Width = 0;
   int Height = 0;
   TTextPlace WidthAt;

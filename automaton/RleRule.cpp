@@ -30,16 +30,12 @@ class TRuleReader {
     if (ReadRule()) {
       return Bounds;
     }
-    return Error;
+    return Refusal.Reason();
   }
 
  private:
-  bool Fail(TRleErrorKind kind) { return FailAt(Cursor.Where(), kind); }
-
-  bool FailAt(TTextPlace place, TRleErrorKind kind) {
-    Error = {kind, place.Line, place.Column};
-    return false;
-  }
+  bool Fail(TRleErrorKind kind) { return Refusal.At(Cursor.Where(), kind); }
+  bool FailAt(TTextPlace place, TRleErrorKind kind) { return Refusal.At(place, kind); }
 
   // A comma, with blanks around it, between the fields of the rule.
   bool RuleComma() {
@@ -158,7 +154,7 @@ class TRuleReader {
 
   TTextCursor& Cursor;
   TRuleBounds Bounds;
-  TRleError Error{reOtherRule, 1, 1};
+  TRleRefusal Refusal{reOtherRule};
 };
 
 }  // namespace

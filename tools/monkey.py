@@ -53,11 +53,11 @@ KEYS = [
     ["F4"], ["F5"], ["F6"], ["Return"], ["KP_Enter"], ["Escape"], ["Tab"], ["shift+Tab"],
     ["alt+c"], ["ctrl+Delete"], ["ctrl+o"], ["ctrl+s"],
     ["ctrl+z"], ["ctrl+y"], ["ctrl+c"], ["ctrl+v"],
-    ["alt+t", "c"],
+    ["alt+t", "c"], ["alt+t", "m"],
     ["alt+f"], ["alt+r"], ["alt+t"], ["alt+e"],
 ]
 # The menus by their mnemonics, and how many items to walk past at most in each.
-MENUS = {"alt+f": 4, "alt+r": 5, "alt+t": 3, "alt+e": 5}
+MENUS = {"alt+f": 4, "alt+r": 5, "alt+t": 3, "alt+e": 6}
 RANDOM_KEYS = (
     [chr(c) for c in range(ord("a"), ord("z") + 1)] + [str(d) for d in range(10)] +
     [f"F{n}" for n in range(1, 13)] +
