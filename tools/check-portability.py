@@ -17,7 +17,10 @@ import subprocess
 import sys
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
-PORTABLE = ("automaton", "view", "platform", "ui")
+PORTABLE = ("automaton", "view", "platform", "ui", "survey")
+# Where system calls are allowed, each behind a guard: the start-up's signal handling, and the
+# survey command asking whether stderr is a terminal.
+GUARDED = ("app", "survey/Console.cpp")
 SOURCE = re.compile(r"\.(cpp|h|hpp|cc)$")
 TEXT = re.compile(r"(\.(cpp|h|hpp|cc|cmake|txt|json|md|sh|py|desktop|xml|svg|in)|/CMakeLists\.txt"
                   r"|/run)$")
@@ -69,16 +72,18 @@ def posix_hits(paths):
 
 def check_posix():
     print("== POSIX-only headers, calls and paths")
-    portable = [path for path in files(*PORTABLE) if SOURCE.search(path.name)]
+    guarded = [path for path in files(*GUARDED) if SOURCE.search(path.name)]
+    portable = [path for path in files(*PORTABLE) if SOURCE.search(path.name) and
+                path not in guarded]
     if not portable:
         finding(f"no sources found in {' '.join(PORTABLE)}")
     elif hits := posix_hits(portable):
         for hit in hits:
-            finding(f"POSIX-only outside app/: {hit}")
+            finding(f"POSIX-only outside the guarded places: {hit}")
     else:
         print(f"none in {'/ '.join(PORTABLE)}/ ({len(portable)} files)")
-    if hits := posix_hits([path for path in files("app") if SOURCE.search(path.name)]):
-        print("in app/, where they are allowed behind a guard:")
+    if hits := posix_hits(guarded):
+        print(f"in {', '.join(GUARDED)}, where they are allowed behind a guard:")
         print("\n".join(f"  {hit}" for hit in hits))
 
 
@@ -110,7 +115,7 @@ def check_msvc_utf8():
     # Every library or program of ours that compiles sources must link project_warnings, or
     # MSVC reads its string literals in the local code page.
     cmake = " ".join(re.sub(r"#.*", "", path.read_text()) for path in
-                     files("automaton", "view", "platform", "ui", "app", "tests", "bench")
+                     files("automaton", "view", "platform", "ui", "app", "survey", "tests", "bench")
                      if path.name == "CMakeLists.txt")
     targets = [match.group(2) for match in
                re.finditer(r"add_(library|executable)\(\s*(\w+)((\s+[A-Z_]+)*)", cmake)

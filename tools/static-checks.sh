@@ -21,7 +21,7 @@ top=$(pwd)
 
 echo "== clang-tidy"
 if ! run-clang-tidy-14 -p "$build_dir" -quiet -j "$(nproc)" \
-    "^$top/(automaton|view|platform|ui|app|tests)/.*\.cpp$" > "$build_dir/clang-tidy.log" 2>&1; then
+    "^$top/(automaton|view|platform|ui|app|survey|tests)/.*\.cpp$" > "$build_dir/clang-tidy.log" 2>&1; then
   status=1
 fi
 # run-clang-tidy prints the command lines it ran; show only the findings.
@@ -30,8 +30,8 @@ grep -E "(warning|error):" "$build_dir/clang-tidy.log" || true
 echo "== cppcheck"
 if ! cppcheck --enable=warning,performance,portability,style --std=c++20 --library=qt \
     --inline-suppr --error-exitcode=1 --quiet --suppress=missingIncludeSystem \
-    -I automaton -I view -I platform -I ui -I app \
-    automaton view platform ui app; then
+    -I automaton -I view -I platform -I ui -I app -I survey \
+    automaton view platform ui app survey; then
   status=1
 fi
 

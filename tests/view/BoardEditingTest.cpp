@@ -1,4 +1,5 @@
 #include <QTest>
+#include <climits>
 
 #include "BoardChecks.h"
 #include "BoardEditing.h"
@@ -72,6 +73,20 @@ class BoardEditingTest : public QObject {
     stroke.MoveTo(board, {2000000000, 2000000000});
     QVERIFY(stroke.End());
     QCOMPARE(board_checks::InvariantViolation(board), std::string());
+
+    // From far off on one side to far off on the other, through the middle of row 10: the
+    // pointer's jump crosses every triangle of the row, and takes no longer than a short one.
+    board = EmptyBoard();
+    const int middle = Inside(lyUp, 1, 10).Y;
+    QVERIFY(stroke.Begin(board, Inside(lyUp, 1, 10)));
+    QVERIFY(!stroke.MoveTo(board, {INT_MIN, middle}));  // only the ring lies to its left
+    QVERIFY(stroke.MoveTo(board, {INT_MAX, middle}));
+    stroke.End();
+    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+      QCOMPARE(int{CellAt(board, {lyDown, col, 10})}, int{csAlive});
+      QCOMPARE(int{CellAt(board, {lyUp, col, 10})}, int{csAlive});
+    }
+    QCOMPARE(board_checks::CountLiving(board), 2 * InteriorSide);
   }
 };
 
