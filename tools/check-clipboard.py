@@ -9,7 +9,7 @@ keys and the X clipboard as another program sees it:
 
     tools/check-clipboard.py [PROGRAM]        (PROGRAM: build/app/trilife)
 
-Exits 1 when a step does not hold. Needs Xvfb, xdotool and xclip; as root it installs the
+Exits 1 when a step does not hold, or a sanitizer build reports anything. Needs Xvfb, xdotool and xclip; as root it installs the
 missing ones.
 """
 
@@ -22,7 +22,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "lib"))
 import identity  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from packages import install_missing  # noqa: E402
-from program import Program  # noqa: E402
+from program import (Program, is_sanitizer_build, sanitizer_environment,  # noqa: E402
+                     sanitizer_reports)
 from xvfb import VirtualDisplay  # noqa: E402
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
@@ -46,7 +47,10 @@ def main():
             failures.append(what)
 
     with tempfile.TemporaryDirectory() as folder, VirtualDisplay(folder) as display:
-        program = Program(program_path.resolve(), display.environment(), folder)
+        env = display.environment()
+        if is_sanitizer_build(program_path):
+            env = sanitizer_environment(env)
+        program = Program(program_path.resolve(), env, folder)
         x = Desktop(display.environment())
         try:
             main_window = x.find_window(program.pid, title)
@@ -84,6 +88,8 @@ def main():
             check(cells(copy()) == cells(first), "the refused paste changed nothing")
         finally:
             status = program.terminate(30)
+        report = sanitizer_reports(program.stderr_path)
+        check(not report, "no sanitizer report" + "".join(f"\n  {line}" for line in report))
     check(status == 0, f"the program ended with exit status 0 ({status})")
     sys.exit(1 if failures else 0)
 
