@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QtGlobal>
 #include <memory>
 
@@ -15,6 +16,7 @@ class QAction;
 class QGroupBox;
 class QMenu;
 class QMenuBar;
+class QMessageBox;
 class QPushButton;
 class TFormAtlas;
 class TFormConfig;
@@ -107,12 +109,14 @@ class TMainForm : public TForm {
   void BoardEdited();
   // A stroke still under way becomes a step of undo of its own before another change.
   void RecordStroke();
+  void ShowPasteRefusal(const QString& reason);
 
   // The rule atlas puts a rule into the settings window and shows it.
   void ChooseRule(const TRuleBounds& rule);
 
   TFormConfig* FormConfig = nullptr;
-  TFormAtlas* FormAtlas = nullptr;  // made when first opened
+  TFormAtlas* FormAtlas = nullptr;     // made when first opened
+  QPointer<QMessageBox> PasteRefusal;  // while it is open
   TPopulationHistory PopulationHistory;
   std::unique_ptr<TBoardHistory> BoardHistory;
   TBoardStroke Stroke;

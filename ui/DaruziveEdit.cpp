@@ -100,12 +100,7 @@ void TMainForm::E5Click() {
     read = ReadRle(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
   }
   if (const auto* error = std::get_if<TRleError>(&read)) {
-    // Window-modal and open(), not exec(): no nested event loop inside the handler.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("貼り付け"),
-                                RleRefusalText(*error), QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("PasteRefused"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    ShowPasteRefusal(RleRefusalText(*error));
     return;
   }
   const TRlePattern& pattern = std::get<TRlePattern>(read);
@@ -121,6 +116,22 @@ void TMainForm::E5Click() {
     FormConfig->SetBounds(*pattern.Bounds);
   }
   BoardEdited();
+}
+
+void TMainForm::ShowPasteRefusal(const QString& reason) {
+  // One box, not modal: it blocks neither the windows nor the ticks, and a paste refused
+  // again only says why anew.
+  if (!PasteRefusal) {
+    PasteRefusal = new QMessageBox(QMessageBox::Warning, QStringLiteral("貼り付け"), reason,
+                                   QMessageBox::Ok, this);
+    PasteRefusal->setObjectName(QStringLiteral("PasteRefused"));
+    PasteRefusal->setAttribute(Qt::WA_DeleteOnClose);
+    PasteRefusal->setWindowModality(Qt::NonModal);
+  }
+  PasteRefusal->setText(reason);
+  PasteRefusal->show();
+  PasteRefusal->raise();
+  PasteRefusal->activateWindow();
 }
 
 void TMainForm::ShowHistory() {

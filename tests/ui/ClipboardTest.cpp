@@ -128,6 +128,12 @@ class ClipboardTest : public QObject {
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first()->text().contains(says), qPrintable(boxes.first()->text()));
     QVERIFY(boxes.first()->text().contains(QStringLiteral(" 行 ")));
+    // It blocks nothing: the board takes the next key, and a second refusal uses the same box.
+    QVERIFY(!boxes.first()->isModal());
+    QTest::keyClick(w.Keys(), Qt::Key_F6);
+    QCOMPARE(w.Count(), 1);
+    QTest::keyClick(w.Keys(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.Main.findChildren<QMessageBox*>(QStringLiteral("PasteRefused")).size(), 1);
     boxes.first()->close();
   }
 
