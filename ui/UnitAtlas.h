@@ -22,7 +22,7 @@ class TFormAtlas : public QWidget {
   // The survey's defaults on every core but one, which the main window's ticks keep.
   static TSurveyOptions WindowOptions();
 
-  TFormAtlas(QWidget* mainWindow, const TSurveyOptions& options = WindowOptions());
+  explicit TFormAtlas(QWidget* mainWindow, const TSurveyOptions& options = WindowOptions());
   ~TFormAtlas() override;
 
   // A new survey, unless one runs; squares already known stay shown until it redoes them.

@@ -65,6 +65,7 @@ std::optional<TPixelSegment> ClipToBoard(const TPixelSegment& segment) {
 
 }  // namespace
 
+// cppcheck-suppress constParameter ; the cell it returns is written through
 TCellState& CellAt(TBoard& board, const TCellRef& cell) {
   TPlane& plane = cell.Layer == lyDown ? board.CurDown : board.CurUp;
   return plane[CellIndex(cell.Col, cell.Row)];
