@@ -25,7 +25,8 @@ std::string AtlasCsvRow(const TRuleSummary& summary) {
   if (summary.MedianGeneration != NoMedian) {
     row += Number(summary.MedianGeneration);
   }
-  row += "," + Number(summary.MeanLiving, std::chars_format::fixed, 4);
+  row += ',';
+  row += Number(summary.MeanLiving, std::chars_format::fixed, 4);
   return row;
 }
 

@@ -3,7 +3,7 @@
 it: its name and contents, its control fields, the desktop entry and the AppStream metadata it
 installs. Run as root, it then installs the package with apt-get (which brings in what it
 depends on), starts the installed program on a virtual display, waits for its main window,
-ends it and removes the package again (unless it was installed before, or --keep is given).
+ends it, runs a short survey with the installed trilife-survey and removes the package again (unless it was installed before, or --keep is given).
 
     tools/check-package.py [--keep]
 
@@ -27,6 +27,7 @@ from packages import install_missing  # noqa: E402
 from program import Program, describe_status  # noqa: E402
 from xvfb import VirtualDisplay  # noqa: E402
 
+SURVEY = "trilife-survey"  # the rule survey command, installed beside the program
 REPO = pathlib.Path(__file__).resolve().parent.parent
 BUILD = REPO / "build-package"
 DEPENDS_ON = ("fonts-ipafont-gothic", "libqt6widgets6", "libc6")
@@ -73,7 +74,7 @@ def build():
 def check_contents(me, deb, stage):
     step("Contents")
     app_id, name = me["app_id"], me["name"]
-    expected = {f"usr/bin/{name}", f"usr/share/applications/{app_id}.desktop",
+    expected = {f"usr/bin/{name}", f"usr/bin/{SURVEY}", f"usr/share/applications/{app_id}.desktop",
                 f"usr/share/doc/{name}/copyright", f"usr/share/metainfo/{app_id}.metainfo.xml",
                 f"usr/share/icons/hicolor/scalable/apps/{app_id}.svg"}
     icons = {size: f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png"
@@ -88,11 +89,12 @@ def check_contents(me, deb, stage):
         fail("the package does not hold exactly the expected files: missing "
              f"{sorted(expected - actual)}, unexpected {sorted(actual - expected)}")
     subprocess.run(["dpkg-deb", "-x", deb, stage], check=True)
-    kind = output("file", "-b", stage / f"usr/bin/{name}")
-    if re.search(r"ELF.*executable", kind):
-        print(f"usr/bin/{name}: {','.join(kind.split(',')[:2])}")
-    else:
-        fail(f"usr/bin/{name} is not an executable: {kind.strip()}")
+    for program in (name, SURVEY):
+        kind = output("file", "-b", stage / f"usr/bin/{program}")
+        if re.search(r"ELF.*executable", kind):
+            print(f"usr/bin/{program}: {','.join(kind.split(',')[:2])}")
+        else:
+            fail(f"usr/bin/{program} is not an executable: {kind.strip()}")
     for size, icon in icons.items():
         if (stage / icon).is_file():
             kind = output("file", "-b", stage / icon)
@@ -176,6 +178,18 @@ def start_installed(me):
             print("the program printed:\n  " + printed.replace("\n", "\n  "))
 
 
+def run_installed_survey():
+    """A short atlas from the installed survey command: its header and 2,401 rows."""
+    step(f"Run /usr/bin/{SURVEY}")
+    done = subprocess.run([f"/usr/bin/{SURVEY}", "--boards", "2", "--generations", "20"],
+                          capture_output=True, text=True, timeout=120)
+    rows = done.stdout.splitlines()
+    if done.returncode != 0 or len(rows) != 2402 or not rows[0].startswith("live_lower,"):
+        fail(f"{SURVEY} exited {done.returncode} with {len(rows)} lines: {done.stderr.strip()}")
+    else:
+        print(f"{SURVEY}: the header and {len(rows) - 1} rows, exit 0")
+
+
 def install_and_start(me, deb, keep):
     step("Install")
     before = installed(me["name"])
@@ -187,6 +201,7 @@ def install_and_start(me, deb, keep):
         if not installed(package):
             fail(f"{package} is not installed after installing the package")
     start_installed(me)
+    run_installed_survey()
     if keep or before:
         print(f"\n{me['name']} stays installed")
     else:
