@@ -39,7 +39,23 @@ wine=/usr/lib/wine/wine64
 # A prefix of our own, made on the first run (that one takes about 20 s longer).
 export WINEPREFIX=${WINEPREFIX:-$repo/build-windows/wine-prefix}
 export WINEDEBUG=${WINEDEBUG:--all}
+wineserver=/usr/lib/wine/wineserver64
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
 run_wine() { "$wine" "$@"; }
+
+# A new prefix is set up by processes that go on in the background after the first program
+# ends; a server that stops under them resets the next program's connection. So the prefix
+# is made first and waited for, and one server then stays up for every run below.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  run_wine wineboot --init >/dev/null 2>&1
+fi
+"$wineserver" --wait
+"$wineserver" --persistent
+cleanup() {
+  "$wineserver" --kill 2>/dev/null || true
+  [ -z "${work:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
 
 step "core tests under wine"
 for test in build-windows/tests/automaton/automaton_tests.exe \
@@ -53,7 +69,6 @@ if [ ! -x build/survey/trilife-survey ]; then
   cmake --build build --target trilife-survey -j2
 fi
 work=$(mktemp -d /tmp/check-windows.XXXXXX)
-trap 'rm -rf "$work"' EXIT
 options=(--seed 7 --boards "$boards" --generations "$generations")
 build/survey/trilife-survey "${options[@]}" >"$work/linux.csv"
 run_wine build-windows/survey/trilife-survey.exe "${options[@]}" >"$work/windows.csv"
