@@ -47,7 +47,7 @@ run_wine() { "$wine" "$@"; }
 # ends; a server that stops under them resets the next program's connection. So the prefix
 # is made first and waited for, and one server then stays up for every run below.
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  run_wine wineboot --init >/dev/null 2>&1
+  run_wine wineboot --init >/dev/null 2>&1 || { echo "wineboot could not make $WINEPREFIX" >&2; exit 1; }
 fi
 "$wineserver" --wait
 "$wineserver" --persistent
