@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "ProgramIdentity.h"
+#include "cmake/ProgramIdentity.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "FontNotice.h"
+#include "app/FontNotice.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
 
-#include "ProgramIdentity.h"
-#include "WindowFont.h"
+#include "cmake/ProgramIdentity.h"
+#include "platform/WindowFont.h"
 
 void NoticeMissingWindowFont() {
   const QStringList families = WindowFontFamilies();

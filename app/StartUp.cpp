@@ -1,4 +1,4 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -10,13 +10,13 @@
 #include <optional>
 #include <utility>
 
-#include "CommandLine.h"
-#include "Daruzive.h"
-#include "FontNotice.h"
-#include "ProgramIdentity.h"
-#include "QuitOnSignal.h"
-#include "Timer.h"
-#include "UnitConfig.h"
+#include "app/CommandLine.h"
+#include "app/FontNotice.h"
+#include "app/QuitOnSignal.h"
+#include "cmake/ProgramIdentity.h"
+#include "platform/Timer.h"
+#include "ui/Daruzive.h"
+#include "ui/UnitConfig.h"
 
 namespace {
 

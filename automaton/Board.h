@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "CellState.h"
+#include "automaton/CellState.h"
 
 inline constexpr int BoardSize = 30;
 inline constexpr int PlaneCells = BoardSize * BoardSize;

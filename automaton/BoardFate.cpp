@@ -1,6 +1,6 @@
-#include "BoardFate.h"
+#include "automaton/BoardFate.h"
 
-#include "PackFates.h"
+#include "automaton/PackFates.h"
 
 TBoardFate BoardFate(const TBoard& start, const TRuleBounds& rule, int generations) {
   TPackState pack;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Board.h"
-#include "Fate.h"
-#include "RuleSettings.h"
+#include "automaton/Board.h"
+#include "automaton/Fate.h"
+#include "automaton/RuleSettings.h"
 
 // What became of one board's living pattern, run from state 0 (the start) for at most G
 // generations. Dies out at Generation, the first state with nothing living; still or periodic

@@ -1,4 +1,4 @@
-#include "BoardHistory.h"
+#include "automaton/BoardHistory.h"
 
 #include <algorithm>
 #include <climits>

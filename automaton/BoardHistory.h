@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Board.h"
-#include "Fate.h"
-#include "LivingPattern.h"
-#include "RuleSettings.h"
+#include "automaton/Board.h"
+#include "automaton/Fate.h"
+#include "automaton/LivingPattern.h"
+#include "automaton/RuleSettings.h"
 
 // What led to a state. An edit is anything but a generation: Create, a mouse stroke,
 // clearing, a paste.

@@ -1,4 +1,4 @@
-#include "BoardPack.h"
+#include "automaton/BoardPack.h"
 
 #include <algorithm>
 #include <bit>

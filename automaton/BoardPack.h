@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "Board.h"
-#include "RuleSettings.h"
+#include "automaton/Board.h"
+#include "automaton/RuleSettings.h"
 
 // Up to PackLanes boards under one rule, stepped together for the rule survey. Only the living
 // pattern is kept: one word for each row of each layer of each board, whose bit col is set when

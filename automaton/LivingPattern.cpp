@@ -1,4 +1,4 @@
-#include "LivingPattern.h"
+#include "automaton/LivingPattern.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Board.h"
+#include "automaton/Board.h"
 
 // The current planes of a board, rings and newborn marks included: everything that the next
 // generation reads, and what undo gives back.

@@ -1,4 +1,4 @@
-#include "PackFates.h"
+#include "automaton/PackFates.h"
 
 #include <algorithm>
 #include <bit>

@@ -5,8 +5,8 @@
 #include <stop_token>
 #include <vector>
 
-#include "BoardFate.h"
-#include "BoardPack.h"
+#include "automaton/BoardFate.h"
+#include "automaton/BoardPack.h"
 
 // Runs a pack of boards under one rule until the fate of each is known. Every state is kept,
 // so a repeat found by its hash is confirmed by comparing the patterns themselves: the fates

@@ -1,4 +1,4 @@
-#include "Population.h"
+#include "automaton/Population.h"
 
 TPopulation CountPopulation(const TBoard& board) {
   TPopulation population;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Board.h"
+#include "automaton/Board.h"
 
 struct TPopulation {
   int Living = 0;   // alive and newborn triangles

@@ -1,4 +1,4 @@
-#include "RandomSource.h"
+#include "automaton/RandomSource.h"
 
 #include <chrono>
 #include <limits>

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "Board.h"
-#include "RuleSettings.h"
+#include "automaton/Board.h"
+#include "automaton/RuleSettings.h"
 
 // The board as RLE, the plain pattern text that general-purpose life programs read and write.
 // The 28 × 28 interior indexes, two triangles each, make a grid of 56 columns × 28 rows; the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IndexGeometry.h"
+#include "automaton/IndexGeometry.h"
 
 // Where a triangle sits in the RLE grid: interior row r (1–28) is grid row y = r − 1, and a row
 // reads its triangles left to right as the screen shows them, so x is the triangle's half-width

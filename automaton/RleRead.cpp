@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Rle.h"
-#include "RleGrid.h"
-#include "RleRule.h"
-#include "Seeding.h"
-#include "TextCursor.h"
+#include "automaton/Rle.h"
+#include "automaton/RleGrid.h"
+#include "automaton/RleRule.h"
+#include "automaton/Seeding.h"
+#include "automaton/TextCursor.h"
 
 namespace {
 

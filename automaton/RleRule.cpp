@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RleRule.h"
+#include "automaton/RleRule.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "Rle.h"
-#include "TextCursor.h"
+#include "automaton/Rle.h"
+#include "automaton/TextCursor.h"
 
 // Why and where a reader of RLE text stopped. Each step of a reader returns false once the
 // text is refused, so a step notes the refusal and ends in one: `return Refusal.At(…)`.

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 
-#include "Rle.h"
-#include "RleGrid.h"
+#include "automaton/Rle.h"
+#include "automaton/RleGrid.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RuleSets.h"
+#include "automaton/RuleSets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RuleSettings.h"
+#include "automaton/RuleSettings.h"
 
 // The rule sets of the survey: every bound 0 … 6, in the order the atlas draws them, live pairs
 // by rows and empty pairs by columns:

@@ -1,4 +1,4 @@
-#include "RuleSummary.h"
+#include "automaton/RuleSummary.h"
 
 #include <algorithm>
 #include <map>

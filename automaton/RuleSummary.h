@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "BoardFate.h"
-#include "RuleSettings.h"
+#include "automaton/BoardFate.h"
+#include "automaton/RuleSettings.h"
 
 // What the boards of one rule set came to.
 struct TRuleSummary {

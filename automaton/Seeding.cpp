@@ -1,4 +1,4 @@
-#include "Seeding.h"
+#include "automaton/Seeding.h"
 
 namespace {
 

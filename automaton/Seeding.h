@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "RandomSource.h"
+#include "automaton/Board.h"
+#include "automaton/RandomSource.h"
 
 // Start-up fill: seeds the source from the clock, makes every cell of both current planes
 // alive with chance 1/3 (ring included, ▼ drawn before ▲), then lays the border ring.

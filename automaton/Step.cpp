@@ -1,4 +1,4 @@
-#include "Step.h"
+#include "automaton/Step.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "RuleSettings.h"
+#include "automaton/Board.h"
+#include "automaton/RuleSettings.h"
 
 // The six triangles of the other layer around a triangle: three sharing an edge with it and
 // three touching it only at a corner.

@@ -1,9 +1,9 @@
-#include "Survey.h"
+#include "automaton/Survey.h"
 
 #include <algorithm>
 
-#include "PackFates.h"
-#include "Seeding.h"
+#include "automaton/PackFates.h"
+#include "automaton/Seeding.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "Board.h"
-#include "BoardPack.h"
-#include "RuleSets.h"
-#include "RuleSummary.h"
+#include "automaton/Board.h"
+#include "automaton/BoardPack.h"
+#include "automaton/RuleSets.h"
+#include "automaton/RuleSummary.h"
 
 struct TSurveyOptions {
   std::uint32_t Seed = 1;

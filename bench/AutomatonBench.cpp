@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "Seeding.h"
-#include "Step.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
 
 namespace {
 

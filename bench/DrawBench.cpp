@@ -6,12 +6,12 @@
 #include <QPalette>
 #include <cstdint>
 
-#include "BoardView.h"
-#include "QtBenchmarkMain.h"
-#include "QtCanvas.h"
-#include "Seeding.h"
-#include "Step.h"
-#include "WindowFont.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
+#include "bench/QtBenchmarkMain.h"
+#include "platform/QtCanvas.h"
+#include "platform/WindowFont.h"
+#include "view/BoardView.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "BoardHistory.h"
-#include "Seeding.h"
-#include "Step.h"
+#include "automaton/BoardHistory.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
 
 namespace {
 

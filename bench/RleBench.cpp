@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "Rle.h"
-#include "Seeding.h"
+#include "automaton/Rle.h"
+#include "automaton/Seeding.h"
 
 namespace {
 

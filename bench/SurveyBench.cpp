@@ -3,10 +3,10 @@
 #include <chrono>
 #include <thread>
 
-#include "PackFates.h"
-#include "Seeding.h"
-#include "Step.h"
-#include "Survey.h"
+#include "automaton/PackFates.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
+#include "automaton/Survey.h"
 
 // Every figure is a rate of board-generations per second of one core (benchmark's CPU time):
 // compare "board_generations" across the benchmarks. The default rule runs every one of the

@@ -6,9 +6,9 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "Daruzive.h"
-#include "LabeledEdit.h"
-#include "QtBenchmarkMain.h"
+#include "bench/QtBenchmarkMain.h"
+#include "platform/LabeledEdit.h"
+#include "ui/Daruzive.h"
 
 // One whole tick of the real main window: the generation, the synchronous repaint of the
 // board, the count in EditGen and the population. The window is shown on the platform in

@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Daruzive.h"
-#include "Timer.h"
-#include "UnitAtlas.h"
+#include "platform/Timer.h"
+#include "ui/Daruzive.h"
+#include "ui/UnitAtlas.h"
 
 namespace {
 

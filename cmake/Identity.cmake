@@ -15,7 +15,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/identity.json.in ${PROJECT_BINARY_DIR}/
 # A script run (cmake -P) has no targets; it only wants the JSON.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/ProgramIdentity.h.in
-    ${PROJECT_BINARY_DIR}/generated/ProgramIdentity.h @ONLY)
+    ${PROJECT_BINARY_DIR}/generated/cmake/ProgramIdentity.h @ONLY)
   add_library(identity INTERFACE)
   target_include_directories(identity INTERFACE ${PROJECT_BINARY_DIR}/generated)
 endif()

@@ -23,17 +23,17 @@
 #include <string>
 #include <vector>
 
-#include "BoardChecks.h"
-#include "BoardEditing.h"
-#include "BoardView.h"
-#include "ExpectedColor.h"
-#include "HitTest.h"
-#include "Population.h"
-#include "RandomSource.h"
-#include "RecordingCanvas.h"
-#include "ReferenceStep.h"
-#include "Seeding.h"
-#include "Step.h"
+#include "automaton/Population.h"
+#include "automaton/RandomSource.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/ExpectedColor.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/ReferenceStep.h"
+#include "view/BoardEditing.h"
+#include "view/BoardView.h"
+#include "view/HitTest.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "Board.h"
-#include "HitTest.h"
-#include "IndexGeometry.h"
-#include "ScreenGeometry.h"
+#include "automaton/Board.h"
+#include "automaton/IndexGeometry.h"
+#include "view/HitTest.h"
+#include "view/ScreenGeometry.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <variant>
 
-#include "BoardChecks.h"
-#include "Rle.h"
+#include "automaton/Rle.h"
+#include "tests/support/BoardChecks.h"
 
 namespace {
 

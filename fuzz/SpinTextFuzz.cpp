@@ -19,7 +19,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "SpinEdit.h"
+#include "platform/SpinEdit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "ExceptionReport.h"
+#include "platform/ExceptionReport.h"
 
 // Binds a signal to an event handler of a window, run guarded as every event handler is:
 // what the handler throws goes to the application's report instead of ending the program.

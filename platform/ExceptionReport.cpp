@@ -1,4 +1,4 @@
-#include "ExceptionReport.h"
+#include "platform/ExceptionReport.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "ExceptionReport.h"
-#include "QtCanvas.h"
+#include "platform/ExceptionReport.h"
+#include "platform/QtCanvas.h"
 
 namespace {
 

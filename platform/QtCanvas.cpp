@@ -1,4 +1,4 @@
-#include "QtCanvas.h"
+#include "platform/QtCanvas.h"
 
 #include <QPaintEngine>
 #include <QPainter>

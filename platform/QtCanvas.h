@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 class QPainter;
 

@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "platform/Timer.h"
 
-#include "ExceptionReport.h"
+#include "platform/ExceptionReport.h"
 
 TTimer::TTimer(QObject* parent) : QObject(parent) {
   Clock.setTimerType(Qt::PreciseTimer);

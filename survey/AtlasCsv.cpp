@@ -1,4 +1,4 @@
-#include "AtlasCsv.h"
+#include "survey/AtlasCsv.h"
 
 #include <array>
 #include <charconv>

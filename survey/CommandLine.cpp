@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "survey/CommandLine.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ProgramIdentity.h"
+#include "cmake/ProgramIdentity.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
-#include "RuleSettings.h"
-#include "Survey.h"
+#include "automaton/RuleSettings.h"
+#include "automaton/Survey.h"
 
 // What trilife-survey was asked to do.
 enum TSurveyMode {

@@ -1,4 +1,4 @@
-#include "Console.h"
+#include "survey/Console.h"
 
 #include <cstdio>
 

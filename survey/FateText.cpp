@@ -1,4 +1,4 @@
-#include "FateText.h"
+#include "survey/FateText.h"
 
 std::string FateText(const TBoardFate& fate) {
   const std::string generation = std::to_string(fate.Generation);

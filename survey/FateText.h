@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "BoardFate.h"
+#include "automaton/BoardFate.h"
 
 // A fate in words, on one line: "dies out at 5", "still from 12", "period 6 from 212", or
 // "no repeat within 1000".

@@ -1,10 +1,10 @@
-#include "RuleRun.h"
+#include "survey/RuleRun.h"
 
 #include <variant>
 
-#include "BoardFate.h"
-#include "FateText.h"
-#include "Rle.h"
+#include "automaton/BoardFate.h"
+#include "automaton/Rle.h"
+#include "survey/FateText.h"
 
 TRuleRun RunRuleOnText(std::string_view text, const TRuleBounds& rule, int generations) {
   const auto read = ReadRle(text);

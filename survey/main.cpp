@@ -7,11 +7,11 @@
 #include <variant>
 #include <vector>
 
-#include "AtlasCsv.h"
-#include "CommandLine.h"
-#include "Console.h"
-#include "Rle.h"
-#include "RuleRun.h"
+#include "automaton/Rle.h"
+#include "survey/AtlasCsv.h"
+#include "survey/CommandLine.h"
+#include "survey/Console.h"
+#include "survey/RuleRun.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "AtlasMap.h"
+#include "ui/AtlasMap.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
-#include "AtlasGeometry.h"
-#include "Rle.h"
-#include "RuleTexts.h"
+#include "automaton/Rle.h"
+#include "ui/RuleTexts.h"
+#include "view/AtlasGeometry.h"
 
 namespace {
 

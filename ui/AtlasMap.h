@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "RuleSets.h"
-#include "RuleSummary.h"
+#include "automaton/RuleSets.h"
+#include "automaton/RuleSummary.h"
 
 // The rule atlas's map: a square per rule set, coloured by the fate most of its boards had,
 // the rule now in the settings window outlined, and a legend below. Hovering over a square

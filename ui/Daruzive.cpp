@@ -1,4 +1,4 @@
-#include "Daruzive.h"
+#include "ui/Daruzive.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -6,22 +6,22 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "AtlasMap.h"
-#include "BoardView.h"
-#include "EventHandler.h"
-#include "KeepOnScreen.h"
-#include "LabeledEdit.h"
-#include "PlaceControl.h"
-#include "Population.h"
-#include "PopulationPlot.h"
-#include "ProgramIdentity.h"
-#include "Seeding.h"
-#include "SpinEdit.h"
-#include "Step.h"
-#include "Timer.h"
-#include "UnitAtlas.h"
-#include "UnitConfig.h"
-#include "WindowFont.h"
+#include "automaton/Population.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
+#include "cmake/ProgramIdentity.h"
+#include "platform/EventHandler.h"
+#include "platform/LabeledEdit.h"
+#include "platform/PlaceControl.h"
+#include "platform/SpinEdit.h"
+#include "platform/Timer.h"
+#include "platform/WindowFont.h"
+#include "ui/AtlasMap.h"
+#include "ui/KeepOnScreen.h"
+#include "ui/PopulationPlot.h"
+#include "ui/UnitAtlas.h"
+#include "ui/UnitConfig.h"
+#include "view/BoardView.h"
 
 TBoard TMainForm::Board{};
 TRandomSource TMainForm::Random;

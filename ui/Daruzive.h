@@ -4,13 +4,13 @@
 #include <QtGlobal>
 #include <memory>
 
-#include "Board.h"
-#include "BoardEditing.h"
-#include "BoardHistory.h"
-#include "Form.h"
-#include "PopulationHistory.h"
-#include "RandomSource.h"
-#include "RuleSettings.h"
+#include "automaton/Board.h"
+#include "automaton/BoardHistory.h"
+#include "automaton/RandomSource.h"
+#include "automaton/RuleSettings.h"
+#include "platform/Form.h"
+#include "view/BoardEditing.h"
+#include "view/PopulationHistory.h"
 
 class QAction;
 class QGroupBox;

@@ -6,14 +6,14 @@
 #include <QMessageBox>
 #include <variant>
 
-#include "Daruzive.h"
-#include "LabeledEdit.h"
-#include "Population.h"
-#include "PopulationPlot.h"
-#include "ProgramIdentity.h"
-#include "Rle.h"
-#include "RuleTexts.h"
-#include "UnitConfig.h"
+#include "automaton/Population.h"
+#include "automaton/Rle.h"
+#include "cmake/ProgramIdentity.h"
+#include "platform/LabeledEdit.h"
+#include "ui/Daruzive.h"
+#include "ui/PopulationPlot.h"
+#include "ui/RuleTexts.h"
+#include "ui/UnitConfig.h"
 
 void TMainForm::FormMouseDown(Qt::MouseButton button, QPoint at) {
   if (button == Qt::LeftButton) {

@@ -1,11 +1,11 @@
-#include "KeepOnScreen.h"
+#include "ui/KeepOnScreen.h"
 
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 
-#include "ScreenFit.h"
+#include "view/ScreenFit.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "PopulationPlot.h"
+#include "ui/PopulationPlot.h"
 
 #include <QPainter>
 #include <array>
 
-#include "PopulationHistory.h"
+#include "view/PopulationHistory.h"
 
 namespace {
 

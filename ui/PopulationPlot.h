@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "Population.h"
-#include "PopulationHistory.h"
+#include "automaton/Population.h"
+#include "view/PopulationHistory.h"
 
 // A small plot of the living (red) and newborn (blue) triangles per generation over the
 // history it is given, newest on the right. Its header gives the board's current figures,

@@ -1,4 +1,4 @@
-#include "RuleTexts.h"
+#include "ui/RuleTexts.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include <QString>
 #include <optional>
 
-#include "Fate.h"
-#include "Rle.h"
-#include "RuleSummary.h"
+#include "automaton/Fate.h"
+#include "automaton/Rle.h"
+#include "automaton/RuleSummary.h"
 
 // The window's words for the rule: what a row of bounds allows, e.g.
 // "生存: 隣の生きたセルが 2 以上 4 未満 (2〜3)". `what` is "生存" for the live-cell row and

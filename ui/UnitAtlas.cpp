@@ -1,4 +1,4 @@
-#include "UnitAtlas.h"
+#include "ui/UnitAtlas.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <thread>
 
-#include "AtlasMap.h"
-#include "EventHandler.h"
-#include "KeepOnScreen.h"
-#include "PlaceControl.h"
-#include "WindowFont.h"
+#include "platform/EventHandler.h"
+#include "platform/PlaceControl.h"
+#include "platform/WindowFont.h"
+#include "ui/AtlasMap.h"
+#include "ui/KeepOnScreen.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "RuleSettings.h"
-#include "Survey.h"
+#include "automaton/RuleSettings.h"
+#include "automaton/Survey.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,16 +1,16 @@
-#include "UnitConfig.h"
+#include "ui/UnitConfig.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "EventHandler.h"
-#include "KeepOnScreen.h"
-#include "PlaceControl.h"
-#include "RuleTexts.h"
-#include "SpinEdit.h"
-#include "Timer.h"
-#include "WindowFont.h"
+#include "platform/EventHandler.h"
+#include "platform/PlaceControl.h"
+#include "platform/SpinEdit.h"
+#include "platform/Timer.h"
+#include "platform/WindowFont.h"
+#include "ui/KeepOnScreen.h"
+#include "ui/RuleTexts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "RuleSettings.h"
+#include "automaton/RuleSettings.h"
 
 class QGroupBox;
 class QLabel;

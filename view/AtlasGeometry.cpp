@@ -1,4 +1,4 @@
-#include "AtlasGeometry.h"
+#include "view/AtlasGeometry.h"
 
 #include <cstdint>
 

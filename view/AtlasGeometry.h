@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ScreenFit.h"
+#include "view/ScreenFit.h"
 
 // Where the squares of the rule atlas lie in its map, in pixels from the map's top-left
 // corner: 49 rows of (LiveLower, LiveUpper) by 49 columns of (EmptyLower, EmptyUpper), each

@@ -1,4 +1,4 @@
-#include "BoardEditing.h"
+#include "view/BoardEditing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Board.h"
-#include "HitTest.h"
-#include "ScreenGeometry.h"
+#include "automaton/Board.h"
+#include "view/HitTest.h"
+#include "view/ScreenGeometry.h"
 
 // The cell of the current planes that a reference names.
 TCellState& CellAt(TBoard& board, const TCellRef& cell);

@@ -1,4 +1,4 @@
-#include "BoardView.h"
+#include "view/BoardView.h"
 
 namespace {
 

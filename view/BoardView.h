@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Board.h"
-#include "Canvas.h"
-#include "IndexGeometry.h"
-#include "ScreenGeometry.h"
+#include "automaton/Board.h"
+#include "automaton/IndexGeometry.h"
+#include "platform/Canvas.h"
+#include "view/ScreenGeometry.h"
 
 inline constexpr std::string_view DownGlyph = "▼";  // U+25BC
 inline constexpr std::string_view UpGlyph = "▲";    // U+25B2

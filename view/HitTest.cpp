@@ -1,9 +1,9 @@
-#include "HitTest.h"
+#include "view/HitTest.h"
 
 #include <cstdlib>
 
-#include "Board.h"
-#include "ScreenGeometry.h"
+#include "automaton/Board.h"
+#include "view/ScreenGeometry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "IndexGeometry.h"
+#include "automaton/IndexGeometry.h"
 
 struct TCellRef {
   TLayer Layer;

@@ -1,4 +1,4 @@
-#include "PopulationHistory.h"
+#include "view/PopulationHistory.h"
 
 #include <algorithm>
 

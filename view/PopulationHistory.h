@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Population.h"
+#include "automaton/Population.h"
 
 // The population of the last generations, oldest first, in a fixed ring: recording a
 // generation never allocates, and the oldest one drops out when the ring is full.

@@ -1,4 +1,4 @@
-#include "ScreenFit.h"
+#include "view/ScreenFit.h"
 
 #include <algorithm>
 #include <cstdint>

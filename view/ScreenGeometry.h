@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "IndexGeometry.h"
+#include "automaton/Board.h"
+#include "automaton/IndexGeometry.h"
 
 // Where the board lies on the screen, in pixels from the top-left corner of the main window's
 // client area. Everything else about the board's pixels derives from these.

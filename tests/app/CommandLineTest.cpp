@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "ProgramIdentity.h"
-#include "ProgramProcess.h"
+#include "cmake/ProgramIdentity.h"
+#include "tests/app/ProgramProcess.h"
 
 // The program takes --help and --version and refuses everything else; it answers them with
 // or without a display, before it opens a window.

@@ -2,8 +2,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ProgramProcess.h"
-#include "WindowFont.h"
+#include "platform/WindowFont.h"
+#include "tests/app/ProgramProcess.h"
 
 // Without any of the window font's families the board's triangles no longer interlock and
 // the labels may not show; the program says so in one line and goes on.

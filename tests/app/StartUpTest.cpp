@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Daruzive.h"
-#include "ProgramProcess.h"
-#include "StartUp.h"
-#include "UnitConfig.h"
+#include "app/StartUp.h"
+#include "tests/app/ProgramProcess.h"
+#include "ui/Daruzive.h"
+#include "ui/UnitConfig.h"
 
 namespace {
 

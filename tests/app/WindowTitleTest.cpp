@@ -6,10 +6,10 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "Daruzive.h"
-#include "ExceptionReport.h"
-#include "ProgramIdentity.h"
-#include "ProgramProcess.h"
+#include "cmake/ProgramIdentity.h"
+#include "platform/ExceptionReport.h"
+#include "tests/app/ProgramProcess.h"
+#include "ui/Daruzive.h"
 
 // The titles a user sees are those the window system holds, which Qt's platform layer may
 // have added to on the way; they are read back from an X server of the test's own.

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "BoardChecks.h"
-#include "BoardFate.h"
-#include "BoardHistory.h"
-#include "IndexGeometry.h"
-#include "PackFates.h"
-#include "ReferenceFate.h"
-#include "Seeding.h"
+#include "automaton/BoardFate.h"
+#include "automaton/BoardHistory.h"
+#include "automaton/IndexGeometry.h"
+#include "automaton/PackFates.h"
+#include "automaton/Seeding.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/ReferenceFate.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "BoardChecks.h"
-#include "BoardHistory.h"
-#include "IndexGeometry.h"
-#include "Seeding.h"
-#include "Step.h"
+#include "automaton/BoardHistory.h"
+#include "automaton/IndexGeometry.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
+#include "tests/support/BoardChecks.h"
 
 void PrintTo(const TFate& fate, std::ostream* out) {
   *out << "{kind " << fate.Kind << ", period " << fate.Period << ", cycle starts "

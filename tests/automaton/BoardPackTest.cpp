@@ -4,11 +4,11 @@
 #include <random>
 #include <string>
 
-#include "BoardChecks.h"
-#include "BoardPack.h"
-#include "BoardVectors.h"
-#include "Seeding.h"
-#include "Step.h"
+#include "automaton/BoardPack.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
+#include "tests/automaton/BoardVectors.h"
+#include "tests/support/BoardChecks.h"
 
 namespace {
 

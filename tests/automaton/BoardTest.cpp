@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "Board.h"
-#include "BoardChecks.h"
-#include "IndexGeometry.h"
+#include "automaton/Board.h"
+#include "automaton/IndexGeometry.h"
+#include "tests/support/BoardChecks.h"
 
 namespace {
 

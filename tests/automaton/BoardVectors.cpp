@@ -1,4 +1,4 @@
-#include "BoardVectors.h"
+#include "tests/automaton/BoardVectors.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Board.h"
-#include "RuleSettings.h"
+#include "automaton/Board.h"
+#include "automaton/RuleSettings.h"
 
 // A board before and after a number of generations under given bounds, read from the text
 // files in tests/data (one line a row, one character a column; '=' border, '.' empty,

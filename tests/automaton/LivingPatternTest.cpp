@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <set>
 
-#include "LivingPattern.h"
-#include "Seeding.h"
+#include "automaton/LivingPattern.h"
+#include "automaton/Seeding.h"
 
 namespace {
 

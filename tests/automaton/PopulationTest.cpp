@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Population.h"
-#include "Seeding.h"
+#include "automaton/Population.h"
+#include "automaton/Seeding.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "RandomSource.h"
+#include "automaton/RandomSource.h"
 
 namespace {
 

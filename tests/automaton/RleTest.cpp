@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "BoardChecks.h"
-#include "BoardVectors.h"
-#include "Rle.h"
-#include "RleGrid.h"
-#include "Step.h"
-#include "TestBoards.h"
+#include "automaton/Rle.h"
+#include "automaton/RleGrid.h"
+#include "automaton/Step.h"
+#include "tests/automaton/BoardVectors.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/TestBoards.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "RuleSummary.h"
+#include "automaton/RuleSummary.h"
 
 namespace {
 

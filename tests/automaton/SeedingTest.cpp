@@ -3,10 +3,10 @@
 #include <climits>
 #include <cstdint>
 
-#include "BoardChecks.h"
-#include "IndexGeometry.h"
-#include "RecordingRandomSource.h"
-#include "Seeding.h"
+#include "automaton/IndexGeometry.h"
+#include "automaton/Seeding.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/RecordingRandomSource.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <set>
 #include <utility>
 
-#include "BoardChecks.h"
-#include "IndexGeometry.h"
-#include "ReferenceStep.h"
-#include "Step.h"
-#include "TestBoards.h"
+#include "automaton/IndexGeometry.h"
+#include "automaton/Step.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/ReferenceStep.h"
+#include "tests/support/TestBoards.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "BoardChecks.h"
-#include "Survey.h"
+#include "automaton/Survey.h"
+#include "tests/support/BoardChecks.h"
 
 namespace {
 

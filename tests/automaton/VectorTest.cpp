@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "BoardChecks.h"
-#include "BoardVectors.h"
-#include "Step.h"
+#include "automaton/Step.h"
+#include "tests/automaton/BoardVectors.h"
+#include "tests/support/BoardChecks.h"
 
 namespace {
 

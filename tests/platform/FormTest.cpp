@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Form.h"
-#include "LabeledEdit.h"
-#include "ShowWindow.h"
+#include "platform/Form.h"
+#include "platform/LabeledEdit.h"
+#include "tests/support/ShowWindow.h"
 
 namespace {
 

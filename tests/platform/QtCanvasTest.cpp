@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "BoardChecks.h"
-#include "BoardView.h"
-#include "QtCanvas.h"
-#include "TestBoards.h"
-#include "WindowFont.h"
+#include "platform/QtCanvas.h"
+#include "platform/WindowFont.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/TestBoards.h"
+#include "view/BoardView.h"
 
 Q_DECLARE_METATYPE(TColor)
 Q_DECLARE_METATYPE(QImage::Format)

@@ -2,7 +2,7 @@
 
 // The spin box tests' dialog, input helpers and fixture.
 
-#include "SpinEdit.h"
+#include "platform/SpinEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +23,7 @@
 #include <climits>
 #include <memory>
 
-#include "ShowWindow.h"
+#include "tests/support/ShowWindow.h"
 
 // How the focus leaves the first field of the dialog.
 enum TLeaveBy {

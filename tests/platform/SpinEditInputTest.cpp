@@ -1,6 +1,6 @@
 // Text entering a spin box: typed, from an input method, pasted.
 
-#include "SpinEditFixture.h"
+#include "tests/platform/SpinEditFixture.h"
 
 class TSpinEditInputTest : public QObject, protected TSpinEditFixture {
   Q_OBJECT

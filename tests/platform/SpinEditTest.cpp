@@ -1,6 +1,6 @@
 // A spin box's value: read from its text, brought into range on leaving, stepped, written.
 
-#include "SpinEditFixture.h"
+#include "tests/platform/SpinEditFixture.h"
 
 class TSpinEditTest : public QObject, protected TSpinEditFixture {
   Q_OBJECT

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "ExceptionReport.h"
-#include "Timer.h"
+#include "platform/ExceptionReport.h"
+#include "platform/Timer.h"
 
 class TimerTest : public QObject {
   Q_OBJECT

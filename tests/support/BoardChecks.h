@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Board.h"
-#include "CellState.h"
+#include "automaton/Board.h"
+#include "automaton/CellState.h"
 
 // Checks shared by the tests, the soak runs and the fuzzers. Each returns an empty string
 // when the board is sound, or a description of the first cell that is not.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IndexGeometry.h"
-#include "ScreenGeometry.h"
+#include "automaton/IndexGeometry.h"
+#include "view/ScreenGeometry.h"
 
 // A pixel well inside a triangle of the board, from where its glyph is drawn.
 inline TPixelPoint PixelInside(TLayer layer, int col, int row) {

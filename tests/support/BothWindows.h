@@ -3,10 +3,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "Daruzive.h"
-#include "LabeledEdit.h"
-#include "ShowWindow.h"
-#include "UnitConfig.h"
+#include "platform/LabeledEdit.h"
+#include "tests/support/ShowWindow.h"
+#include "ui/Daruzive.h"
+#include "ui/UnitConfig.h"
 
 // Both windows, wired as the program wires them.
 struct TWindows {

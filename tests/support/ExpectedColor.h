@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Canvas.h"
-#include "CellState.h"
+#include "automaton/CellState.h"
+#include "platform/Canvas.h"
 
 // The colour a triangle of each state is drawn in; nothing for a value that is no state.
 inline std::optional<TColor> ExpectedColor(TCellState state) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 // One call on a canvas. Value is the points, colour or brush style of a setter; a text output
 // has its position and text, and notes the colour and brush it was drawn with.

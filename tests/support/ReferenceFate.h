@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "BoardFate.h"
-#include "Step.h"
+#include "automaton/BoardFate.h"
+#include "automaton/Step.h"
 
 // The fate of a board found the plain way: StepGeneration, with every living pattern kept in a
 // list and each new one compared with all those before it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Step.h"
+#include "automaton/Step.h"
 
 // The generation written the slow, obvious way from NeighbourSum and ApplyRule: age, decide
 // every interior cell into the next planes, copy back. The fast step must agree with it.

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "Board.h"
-#include "RandomSource.h"
-#include "Seeding.h"
-#include "Step.h"
+#include "automaton/Board.h"
+#include "automaton/RandomSource.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
 
 // The ring, and an empty interior: a board to draw a pattern on.
 inline TBoard EmptyBoard() {

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <initializer_list>
 
-#include "BoardEditing.h"
-#include "BoardPoints.h"
-#include "Daruzive.h"
+#include "tests/support/BoardPoints.h"
+#include "ui/Daruzive.h"
+#include "view/BoardEditing.h"
 
 // A point of the main window's client area well inside a triangle of the board.
 inline QPoint PointInside(TLayer layer, int col, int row) {

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <vector>
 
-#include "AtlasCsv.h"
-#include "FateText.h"
+#include "survey/AtlasCsv.h"
+#include "survey/FateText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "CommandLine.h"
+#include "survey/CommandLine.h"
 
 namespace {
 

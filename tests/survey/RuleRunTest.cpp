@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RuleRun.h"
+#include "survey/RuleRun.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "AtlasGeometry.h"
-#include "AtlasMap.h"
-#include "BothWindows.h"
-#include "Daruzive.h"
-#include "ShowWindow.h"
-#include "SpinEdit.h"
-#include "UnitAtlas.h"
-#include "UnitConfig.h"
+#include "platform/SpinEdit.h"
+#include "tests/support/BothWindows.h"
+#include "tests/support/ShowWindow.h"
+#include "ui/AtlasMap.h"
+#include "ui/Daruzive.h"
+#include "ui/UnitAtlas.h"
+#include "ui/UnitConfig.h"
+#include "view/AtlasGeometry.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <QTest>
 #include <variant>
 
-#include "BoardChecks.h"
-#include "BothWindows.h"
-#include "Daruzive.h"
-#include "LabeledEdit.h"
-#include "Rle.h"
-#include "ShowWindow.h"
-#include "SpinEdit.h"
-#include "UnitConfig.h"
-#include "WindowBoard.h"
+#include "automaton/Rle.h"
+#include "platform/LabeledEdit.h"
+#include "platform/SpinEdit.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/BothWindows.h"
+#include "tests/support/ShowWindow.h"
+#include "tests/support/WindowBoard.h"
+#include "ui/Daruzive.h"
+#include "ui/UnitConfig.h"
 
 namespace {
 

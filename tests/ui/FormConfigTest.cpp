@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "BoardChecks.h"
-#include "BothWindows.h"
-#include "Daruzive.h"
-#include "ReferenceStep.h"
-#include "ShowWindow.h"
-#include "SpinEdit.h"
-#include "Timer.h"
-#include "UnitConfig.h"
+#include "platform/SpinEdit.h"
+#include "platform/Timer.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/BothWindows.h"
+#include "tests/support/ReferenceStep.h"
+#include "tests/support/ShowWindow.h"
+#include "ui/Daruzive.h"
+#include "ui/UnitConfig.h"
 
 namespace {
 

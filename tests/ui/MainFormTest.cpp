@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "BoardChecks.h"
-#include "Daruzive.h"
-#include "LabeledEdit.h"
-#include "ReferenceStep.h"
-#include "ScreenGeometry.h"
-#include "ShowWindow.h"
-#include "Timer.h"
+#include "platform/LabeledEdit.h"
+#include "platform/Timer.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/ReferenceStep.h"
+#include "tests/support/ShowWindow.h"
+#include "ui/Daruzive.h"
+#include "view/ScreenGeometry.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "BoardChecks.h"
-#include "BoardEditing.h"
-#include "BoardView.h"
-#include "Daruzive.h"
-#include "HitTest.h"
-#include "LabeledEdit.h"
-#include "Population.h"
-#include "ReferenceStep.h"
-#include "ShowWindow.h"
-#include "Timer.h"
-#include "WindowBoard.h"
+#include "automaton/Population.h"
+#include "platform/LabeledEdit.h"
+#include "platform/Timer.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/ReferenceStep.h"
+#include "tests/support/ShowWindow.h"
+#include "tests/support/WindowBoard.h"
+#include "ui/Daruzive.h"
+#include "view/BoardEditing.h"
+#include "view/BoardView.h"
+#include "view/HitTest.h"
 
 namespace {
 

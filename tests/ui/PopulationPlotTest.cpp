@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "PopulationHistory.h"
-#include "PopulationPlot.h"
-#include "WindowFont.h"
+#include "platform/WindowFont.h"
+#include "ui/PopulationPlot.h"
+#include "view/PopulationHistory.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <random>
 #include <stdexcept>
 
-#include "BoardChecks.h"
-#include "Daruzive.h"
-#include "ExceptionReport.h"
-#include "LabeledEdit.h"
-#include "ReferenceStep.h"
-#include "SpinEdit.h"
-#include "Timer.h"
-#include "UnitConfig.h"
+#include "platform/ExceptionReport.h"
+#include "platform/LabeledEdit.h"
+#include "platform/SpinEdit.h"
+#include "platform/Timer.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/ReferenceStep.h"
+#include "ui/Daruzive.h"
+#include "ui/UnitConfig.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <climits>
 #include <functional>
 
-#include "BoardChecks.h"
-#include "BothWindows.h"
-#include "Daruzive.h"
-#include "LabeledEdit.h"
-#include "PopulationPlot.h"
-#include "ReferenceStep.h"
-#include "Rle.h"
-#include "RuleTexts.h"
-#include "ShowWindow.h"
-#include "SpinEdit.h"
-#include "Timer.h"
-#include "UnitConfig.h"
-#include "WindowBoard.h"
+#include "automaton/Rle.h"
+#include "platform/LabeledEdit.h"
+#include "platform/SpinEdit.h"
+#include "platform/Timer.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/BothWindows.h"
+#include "tests/support/ReferenceStep.h"
+#include "tests/support/ShowWindow.h"
+#include "tests/support/WindowBoard.h"
+#include "ui/Daruzive.h"
+#include "ui/PopulationPlot.h"
+#include "ui/RuleTexts.h"
+#include "ui/UnitConfig.h"
 
 namespace {
 

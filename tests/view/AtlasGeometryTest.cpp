@@ -1,7 +1,7 @@
 #include <QTest>
 #include <climits>
 
-#include "AtlasGeometry.h"
+#include "view/AtlasGeometry.h"
 
 class AtlasGeometryTest : public QObject {
   Q_OBJECT

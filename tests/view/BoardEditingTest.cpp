@@ -1,11 +1,11 @@
 #include <QTest>
 #include <climits>
 
-#include "BoardChecks.h"
-#include "BoardEditing.h"
-#include "BoardPoints.h"
-#include "Seeding.h"
-#include "TestBoards.h"
+#include "automaton/Seeding.h"
+#include "tests/support/BoardChecks.h"
+#include "tests/support/BoardPoints.h"
+#include "tests/support/TestBoards.h"
+#include "view/BoardEditing.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "BoardEditing.h"
-#include "BoardView.h"
-#include "ExpectedColor.h"
-#include "RecordingCanvas.h"
+#include "tests/support/ExpectedColor.h"
+#include "tests/support/RecordingCanvas.h"
+#include "view/BoardEditing.h"
+#include "view/BoardView.h"
 
 Q_DECLARE_METATYPE(TLayer)
 Q_DECLARE_METATYPE(TCellState)

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <climits>
 
-#include "BoardView.h"
-#include "HitTest.h"
-#include "QtCanvas.h"
-#include "WindowFont.h"
+#include "platform/QtCanvas.h"
+#include "platform/WindowFont.h"
+#include "view/BoardView.h"
+#include "view/HitTest.h"
 
 Q_DECLARE_METATYPE(std::optional<TCellRef>)
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "PopulationHistory.h"
+#include "view/PopulationHistory.h"
 
 class PopulationHistoryTest : public QObject {
   Q_OBJECT

@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "BoardView.h"
-#include "QtCanvas.h"
-#include "TestBoards.h"
-#include "WindowFont.h"
+#include "platform/QtCanvas.h"
+#include "platform/WindowFont.h"
+#include "tests/support/TestBoards.h"
+#include "view/BoardView.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <climits>
 
-#include "ScreenFit.h"
+#include "view/ScreenFit.h"
 
 Q_DECLARE_METATYPE(TPixelRect)
 
