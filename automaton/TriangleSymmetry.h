@@ -1,0 +1,18 @@
+#pragma once
+
+#include "automaton/GridCell.h"
+
+// The symmetries of the triangular tiling that the rule is invariant under. Symmetry s in 0–5
+// rotates by s × 60° about the vertex at (½, 0) of the grid; s in 6–11 mirrors x → 1 − x
+// first and then rotates by (s − 6) × 60°. Translations that keep a triangle's orientation
+// (dx + dy even) are symmetries too, and are taken out by Normalise.
+inline constexpr int SymmetryCount = 12;
+
+TGridCell Transform(TGridCell cell, int symmetry);
+// Every cell transformed; the result sorted.
+TGridPattern Transform(const TGridPattern& pattern, int symmetry);
+
+// Moves the pattern so that its top row is y = 0 and its leftmost cell is at x = 0 or 1, by a
+// translation that keeps every triangle's orientation, and returns that translation (the
+// amount added to every cell). An empty pattern is left as it is, and {0, 0} returned.
+TGridCell Normalise(TGridPattern& pattern);
