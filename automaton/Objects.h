@@ -24,7 +24,7 @@ struct TObjectClass {
   int Dy = 0;
   int MinCells = 0;  // the fewest and most living cells over the cycle
   int MaxCells = 0;
-  double Heat = 0;  // the mean number of cells that change per generation over the cycle
+  double Heat = 0;      // the mean number of cells that change per generation over the cycle
   int RotorCells = 0;   // an oscillator's cells that change within the cycle
   int StatorCells = 0;  // its cells that stay alive throughout
   // Generations before the cycle begins: 0 for an object in its cycle as it stands. An object
