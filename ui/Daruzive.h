@@ -89,6 +89,10 @@ class TMainForm : public TForm {
   QAction* C3;
   TPopulationPlot* Plot;
 
+ signals:
+  // After every change of the board, once it is drawn and its figures shown.
+  void BoardChanged();
+
  protected:
   void FormPaint() override;
   void FormMouseDown(Qt::MouseButton button, QPoint at) override;

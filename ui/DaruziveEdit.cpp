@@ -138,4 +138,5 @@ void TMainForm::ShowHistory() {
   Plot->SetFate(FateText(BoardHistory->Fate(), EditGen->text().toLongLong()));
   E2->setEnabled(BoardHistory->CanUndo());
   E3->setEnabled(BoardHistory->CanRedo());
+  emit BoardChanged();
 }
