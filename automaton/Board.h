@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -22,6 +23,14 @@ constexpr int CellIndex(int col, int row) {
 
 constexpr bool IsInterior(int col, int row) {
   return col >= InteriorFirst && col <= InteriorLast && row >= InteriorFirst && row <= InteriorLast;
+}
+
+// Copies the interior of one plane into another; the ring of `to` keeps what it holds.
+inline void CopyPlaneInterior(const TPlane& from, TPlane& to) {
+  for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+    const auto first = from.begin() + CellIndex(col, InteriorFirst);
+    std::copy(first, first + InteriorSide, to.begin() + CellIndex(col, InteriorFirst));
+  }
 }
 
 // The whole automaton: the current and the next generation of both layers, in this order.

@@ -49,6 +49,25 @@ TEST(Board, RingAndInteriorSplitThePlane) {
   EXPECT_EQ(2 * InteriorSide * InteriorSide, 1568);
 }
 
+// Every cell numbered by its index: a cell copied to the wrong place or a ring cell written
+// shows at once.
+TEST(Board, CopyingAnInteriorLeavesTheRingAlone) {
+  TPlane from{};
+  TPlane to{};
+  for (int i = 0; i < PlaneCells; ++i) {
+    from[static_cast<std::size_t>(i)] = static_cast<TCellState>(i % 251);
+    to[static_cast<std::size_t>(i)] = static_cast<TCellState>(255);
+  }
+  CopyPlaneInterior(from, to);
+  for (int col = 0; col < BoardSize; ++col) {
+    for (int row = 0; row < BoardSize; ++row) {
+      const auto at = static_cast<std::size_t>(CellIndex(col, row));
+      EXPECT_EQ(int{to[at]}, IsInterior(col, row) ? int{from[at]} : 255)
+          << "(" << col << ", " << row << ")";
+    }
+  }
+}
+
 TEST(IndexGeometry, RowsAlternateTheOrderOfTheTwoTriangles) {
   struct {
     int Col, Row, Down, Up;
