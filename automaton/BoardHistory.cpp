@@ -15,6 +15,8 @@ bool SameRule(const TRuleBounds& a, const TRuleBounds& b) {
 TBoardHistory::TBoardHistory(const TBoard& start) : Entries(Slots), Hashes(Slots) {
   TEntry& entry = Entries[SlotOf(0)];
   entry.Planes = CurrentPlanes(start);
+  entry.Kind = ckStart;
+  entry.Population = CountPopulation(start);
   entry.Living = AnyLiving(entry.Planes);
   Hashes[SlotOf(0)] = LivingPatternHash(entry.Planes);
 }
@@ -34,6 +36,7 @@ TBoardHistory::TEntry& TBoardHistory::Append(const TBoard& after, TChangeKind ki
   entry.Planes.Up = after.CurUp;
   entry.Kind = kind;
   entry.Rule = {};
+  entry.Population = CountPopulation(after);
   entry.RunStart = state;
   entry.Living = AnyLiving(entry.Planes);
   entry.Period = 0;
@@ -121,4 +124,27 @@ TFate TBoardHistory::Fate() const {
   }
   const auto ago = static_cast<int>(std::min<std::int64_t>(Current - entry.CycleStart, INT_MAX));
   return {entry.Period == 1 ? fkStill : fkPeriodic, entry.Period, ago};
+}
+
+TPopulation TBoardHistory::Population() const {
+  return Entries[SlotOf(Current)].Population;
+}
+
+bool TBoardHistory::OnPlot(std::int64_t state) const {
+  return Entries[SlotOf(state)].Kind != ckEdit;
+}
+
+void TBoardHistory::FillPlot(TPopulationHistory& plot) const {
+  // Back from the current state to the oldest point that still fits, then forwards.
+  std::int64_t first = Current + 1;
+  for (int points = 0; first > Oldest && points < TPopulationHistory::Capacity;) {
+    --first;
+    points += OnPlot(first) ? 1 : 0;
+  }
+  plot.Clear();
+  for (std::int64_t state = first; state <= Current; ++state) {
+    if (OnPlot(state)) {
+      plot.Record(Entries[SlotOf(state)].Population);
+    }
+  }
 }

@@ -7,16 +7,18 @@
 #include "automaton/Board.h"
 #include "automaton/Fate.h"
 #include "automaton/LivingPattern.h"
+#include "automaton/Population.h"
+#include "automaton/PopulationHistory.h"
 #include "automaton/RuleSettings.h"
 
 // What led to a state. An edit is anything but a generation: Create, a mouse stroke,
-// clearing, a paste.
-enum TChangeKind { ckGeneration, ckEdit };
+// clearing, a paste. The start-up board is led to by nothing.
+enum TChangeKind { ckGeneration, ckEdit, ckStart };
 
 // The board as it was before and after each change, for undo and redo, and what is known of
 // its fate. A fixed store allocated once, at construction: at least Capacity changes can be
 // undone; when it is full the oldest change goes. A state is the 1,800 current cells; the
-// next planes are never kept nor written.
+// next planes are never kept nor written. Each state keeps its population too, for the plot.
 //
 // The fate of a state is decided once, when it is recorded, from the states before it, and
 // undo and redo bring it back with the state. A run is the unbroken stretch of generations
@@ -49,11 +51,19 @@ class TBoardHistory {
   // Of the current state: fkDiesOut whenever nothing lives.
   TFate Fate() const;
 
+  TPopulation Population() const;
+
+  // Refills `plot` with the populations of the start-up board and of every state a
+  // generation led to, up to the current state and oldest first: the newest that the plot
+  // holds, as far back as the store reaches. Edits have no point of their own.
+  void FillPlot(TPopulationHistory& plot) const;
+
  private:
   struct TEntry {
     TCurrentPlanes Planes;
     TChangeKind Kind = ckEdit;  // the change that led here
     TRuleBounds Rule;           // of that change, when it was a generation
+    TPopulation Population;
     std::int64_t RunStart = 0;  // the state the run began from
     bool Living = false;
     // The cycle known at this state, kept even while nothing lives. Period 0: none yet.
@@ -74,6 +84,7 @@ class TBoardHistory {
 
   static std::size_t SlotOf(std::int64_t state);
   TEntry& Append(const TBoard& after, TChangeKind kind);
+  bool OnPlot(std::int64_t state) const;
   void FindFirstRepeat(TEntry& entry) const;
   void Restore(TBoard& board) const;
 };

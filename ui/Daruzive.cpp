@@ -6,9 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "automaton/Population.h"
 #include "automaton/Seeding.h"
-#include "automaton/Step.h"
 #include "cmake/ProgramIdentity.h"
 #include "platform/EventHandler.h"
 #include "platform/LabeledEdit.h"
@@ -19,6 +17,7 @@
 #include "ui/AtlasMap.h"
 #include "ui/KeepOnScreen.h"
 #include "ui/PopulationPlot.h"
+#include "ui/RuleTexts.h"
 #include "ui/UnitAtlas.h"
 #include "ui/UnitConfig.h"
 #include "view/BoardView.h"
@@ -139,10 +138,10 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
 void TMainForm::FormCreate() {
   SeedStart(Board, Random);
   SetupBoardCanvas(Canvas());
-  ShowPopulation(true);
-  // The undo store is made once, here, and holds the start-up board as its first state.
-  BoardHistory = std::make_unique<TBoardHistory>(Board);
-  ShowHistory();
+  // The session is made once, here: the start-up board is the first state of its undo
+  // history and the first point of the plot.
+  Session = std::make_unique<TSession>(Board, PopulationHistory);
+  ShowSession(Session->View());
 }
 
 void TMainForm::FormPaint() {
@@ -150,20 +149,11 @@ void TMainForm::FormPaint() {
 }
 
 void TMainForm::Button1Click() {
-  RecordStroke();
-  SeedByDensity(Board, Random, Settings().Density);
-  BoardEdited();
+  ShowSession(Session->Create(Random, Settings().Density));
 }
 
 void TMainForm::Timer1Timer() {
-  RecordStroke();
-  const TRuleBounds bounds = Settings().Bounds;
-  StepGeneration(Board, bounds);
-  DrawBoardNow();
-  AddToCount(1);
-  BoardHistory->RecordGeneration(Board, bounds);
-  ShowPopulation(true);
-  ShowHistory();
+  ShowSession(Session->Generation(Settings().Bounds));
 }
 
 void TMainForm::N2Click() {
@@ -181,9 +171,7 @@ void TMainForm::N4Click() {
 }
 
 void TMainForm::N5Click() {
-  RecordStroke();
-  ClearInterior(Board);
-  BoardEdited();
+  ShowSession(Session->Clear());
 }
 
 void TMainForm::C2Click() {
@@ -234,19 +222,24 @@ void TMainForm::DrawBoardNow() {
   RepaintClient(BoardArea);
 }
 
-void TMainForm::AddToCount(qlonglong generations) {
-  // 64 bits: at ten ticks a second a 32-bit count would run out after about seven years.
-  const qlonglong generation = EditGen->text().toLongLong();
-  EditGen->setText(QString::number(generation + generations));
-}
-
-void TMainForm::ShowPopulation(bool newGeneration) {
-  const TPopulation population = CountPopulation(Board);
-  EditNum->setText(QString::number(population.Living));
-  if (newGeneration) {
-    PopulationHistory.Record(population);
+void TMainForm::ShowSession(const TSessionView& view) {
+  if (view.BoardChanged) {
+    DrawBoardNow();
   }
-  Plot->SetCurrent(population);
+  // The count lives only in EditGen's text, and this is the one place that reads it. 64 bits:
+  // at ten ticks a second a 32-bit count would run out after about seven years.
+  const qlonglong generation = EditGen->text().toLongLong() + view.CountChange;
+  if (view.CountChange != 0) {
+    EditGen->setText(QString::number(generation));
+  }
+  EditNum->setText(QString::number(view.Population.Living));
+  Plot->SetCurrent(view.Population);
+  Plot->SetFate(FateText(view.Fate, generation));
+  E2->setEnabled(view.CanUndo);
+  E3->setEnabled(view.CanRedo);
+  if (view.BoardChanged) {
+    emit BoardChanged();
+  }
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "automaton/Board.h"
-#include "automaton/BoardHistory.h"
+#include "automaton/PopulationHistory.h"
 #include "automaton/RandomSource.h"
 #include "automaton/RuleSettings.h"
+#include "automaton/Session.h"
 #include "platform/Form.h"
 #include "view/BoardEditing.h"
-#include "view/PopulationHistory.h"
 
 class QAction;
 class QGroupBox;
@@ -104,24 +104,18 @@ class TMainForm : public TForm {
   // All settings as the settings window holds them at this moment.
   TRuleSettings Settings() const;
   void DrawBoardNow();
-  // Shows the board's population; after a generation it also goes into the history.
-  void ShowPopulation(bool newGeneration);
-  // What is known of the board's fate, and which of undo and redo there is to do.
-  void ShowHistory();
-  void AddToCount(qlonglong generations);
-  // After a change by hand: one step of undo, then the board and its figures shown.
-  void BoardEdited();
-  // A stroke still under way becomes a step of undo of its own before another change.
-  void RecordStroke();
+  // The one place that shows what the session did: the board drawn, the count, the
+  // population, the plot, the fate and which of undo and redo there is to do.
+  void ShowSession(const TSessionView& view);
   void ShowPasteRefusal(const QString& reason);
 
   // The rule atlas puts a rule into the settings window and shows it.
   void ChooseRule(const TRuleBounds& rule);
 
   TFormConfig* FormConfig = nullptr;
-  TFormAtlas* FormAtlas = nullptr;     // made when first opened
-  QPointer<QMessageBox> PasteRefusal;  // while it is open
-  TPopulationHistory PopulationHistory;
-  std::unique_ptr<TBoardHistory> BoardHistory;
+  TFormAtlas* FormAtlas = nullptr;       // made when first opened
+  QPointer<QMessageBox> PasteRefusal;    // while it is open
+  TPopulationHistory PopulationHistory;  // the session fills it, the plot draws it
+  std::unique_ptr<TSession> Session;
   TBoardStroke Stroke;
 };

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <variant>
 
-#include "automaton/Population.h"
 #include "automaton/Rle.h"
 #include "cmake/ProgramIdentity.h"
 #include "platform/LabeledEdit.h"
@@ -17,69 +16,37 @@
 
 void TMainForm::FormMouseDown(Qt::MouseButton button, QPoint at) {
   if (button == Qt::LeftButton) {
-    RecordStroke();
+    ShowSession(Session->BeginStroke());
     if (Stroke.Begin(Board, {at.x(), at.y()})) {
-      DrawBoardNow();
-      ShowPopulation(false);
+      ShowSession(Session->StrokeChanged());
     }
   }
 }
 
 void TMainForm::FormMouseMove(Qt::MouseButtons held, QPoint at) {
   if ((held & Qt::LeftButton) && Stroke.MoveTo(Board, {at.x(), at.y()})) {
-    DrawBoardNow();
-    ShowPopulation(false);
+    ShowSession(Session->StrokeChanged());
   }
 }
 
 void TMainForm::FormMouseUp(Qt::MouseButton button, QPoint) {
-  if (button == Qt::LeftButton && Stroke.End()) {
-    BoardEdited();
+  if (button == Qt::LeftButton && Stroke.Active()) {
+    Stroke.End();
+    ShowSession(Session->EndStroke());
   }
-}
-
-void TMainForm::RecordStroke() {
-  if (Stroke.TakeChanged()) {
-    BoardEdited();
-  }
-}
-
-void TMainForm::BoardEdited() {
-  BoardHistory->RecordEdit(Board);
-  DrawBoardNow();
-  ShowPopulation(false);
-  ShowHistory();
 }
 
 void TMainForm::E2Click() {
-  RecordStroke();
-  if (!BoardHistory->CanUndo()) {
-    return;
+  const TSessionView view = Session->Undo();
+  if (view.BoardChanged) {
+    // A running timer would undo the undo at its next tick.
+    N3Click();
   }
-  // A running timer would undo the undo at its next tick.
-  N3Click();
-  const bool generation = BoardHistory->Undo(Board) == ckGeneration;
-  DrawBoardNow();
-  if (generation) {
-    AddToCount(-1);
-    PopulationHistory.DropNewest();
-  }
-  ShowPopulation(false);
-  ShowHistory();
+  ShowSession(view);
 }
 
 void TMainForm::E3Click() {
-  RecordStroke();
-  if (!BoardHistory->CanRedo()) {
-    return;
-  }
-  const bool generation = BoardHistory->Redo(Board) == ckGeneration;
-  DrawBoardNow();
-  if (generation) {
-    AddToCount(1);
-  }
-  ShowPopulation(generation);
-  ShowHistory();
+  ShowSession(Session->Redo());
 }
 
 void TMainForm::E4Click() {
@@ -104,18 +71,12 @@ void TMainForm::E5Click() {
     return;
   }
   const TRlePattern& pattern = std::get<TRlePattern>(read);
-  RecordStroke();
-  for (int col = InteriorFirst; col <= InteriorLast; ++col) {
-    for (int row = InteriorFirst; row <= InteriorLast; ++row) {
-      Board.CurDown[CellIndex(col, row)] = pattern.Board.CurDown[CellIndex(col, row)];
-      Board.CurUp[CellIndex(col, row)] = pattern.Board.CurUp[CellIndex(col, row)];
-    }
-  }
+  const TSessionView view = Session->Paste(pattern);
   // The text's rule goes where every rule lives, so that the next generation uses it.
   if (pattern.Bounds && FormConfig) {
     FormConfig->SetBounds(*pattern.Bounds);
   }
-  BoardEdited();
+  ShowSession(view);
 }
 
 void TMainForm::ShowPasteRefusal(const QString& reason) {
@@ -132,11 +93,4 @@ void TMainForm::ShowPasteRefusal(const QString& reason) {
   PasteRefusal->show();
   PasteRefusal->raise();
   PasteRefusal->activateWindow();
-}
-
-void TMainForm::ShowHistory() {
-  Plot->SetFate(FateText(BoardHistory->Fate(), EditGen->text().toLongLong()));
-  E2->setEnabled(BoardHistory->CanUndo());
-  E3->setEnabled(BoardHistory->CanRedo());
-  emit BoardChanged();
 }

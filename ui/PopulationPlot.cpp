@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <array>
 
-#include "view/PopulationHistory.h"
+#include "view/PlotScale.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <QWidget>
 
 #include "automaton/Population.h"
-#include "view/PopulationHistory.h"
+#include "automaton/PopulationHistory.h"
+#include "view/PlotScale.h"
 
 // A small plot of the living (red) and newborn (blue) triangles per generation over the
 // history it is given, newest on the right. Its header gives the board's current figures,

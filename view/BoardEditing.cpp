@@ -119,13 +119,7 @@ bool TBoardStroke::MoveTo(TBoard& board, TPixelPoint at) {
 
 bool TBoardStroke::End() {
   IsActive = false;
-  return TakeChanged();
-}
-
-bool TBoardStroke::TakeChanged() {
-  const bool changed = Changed;
-  Changed = false;
-  return changed;
+  return Changed;
 }
 
 bool TBoardStroke::Paint(TBoard& board, TPixelPoint at) {

@@ -22,13 +22,10 @@ class TBoardStroke {
   // changed. Does nothing while no stroke is under way.
   bool MoveTo(TBoard& board, TPixelPoint at);
 
-  // Ends the stroke; true when it changed the board since it began or since TakeChanged.
+  // Ends the stroke; true when it changed the board since it began.
   bool End();
 
-  // Whether the stroke changed the board since it began or since the last call; the stroke
-  // goes on. Lets another change of the board close off what the stroke has done so far.
-  bool TakeChanged();
-
+  // Between a Begin that started a stroke and its End.
   bool Active() const { return IsActive; }
 
  private:

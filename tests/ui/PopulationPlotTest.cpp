@@ -1,8 +1,9 @@
 #include <QTest>
 
+#include "automaton/PopulationHistory.h"
 #include "platform/WindowFont.h"
 #include "ui/PopulationPlot.h"
-#include "view/PopulationHistory.h"
+#include "view/PlotScale.h"
 
 namespace {
 

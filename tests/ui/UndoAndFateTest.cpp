@@ -3,9 +3,12 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <functional>
 
+#include "automaton/Population.h"
+#include "automaton/PopulationHistory.h"
 #include "automaton/Rle.h"
 #include "platform/LabeledEdit.h"
 #include "platform/SpinEdit.h"
@@ -19,6 +22,7 @@
 #include "ui/PopulationPlot.h"
 #include "ui/RuleTexts.h"
 #include "ui/UnitConfig.h"
+#include "view/PlotScale.h"
 
 namespace {
 
@@ -80,6 +84,14 @@ class UndoAndFateTest : public QObject {
     const TBoard before = TMainForm::Board;
     const qlonglong count = w.Count();
     const int points = w.Main.History().Size();
+    // Said once per change of the board, with the board's figures already shown.
+    int said = 0;
+    bool shownFirst = true;
+    QObject::connect(&w.Main, &TMainForm::BoardChanged, [&] {
+      ++said;
+      shownFirst = shownFirst && w.Main.EditNum->text() ==
+                                     QString::number(board_checks::CountLiving(TMainForm::Board));
+    });
     if (change == "step") {
       QTest::keyClick(w.Keys(), Qt::Key_F6);
     } else if (change == "create") {
@@ -100,6 +112,7 @@ class UndoAndFateTest : public QObject {
     QCOMPARE(w.Count(), count + counted);
     QVERIFY(w.Main.E2->isEnabled());
     QVERIFY(!w.Main.E3->isEnabled());
+    QCOMPARE(said, change == "stroke" ? 2 : 1);  // the press and the one move painted
 
     QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, before));
@@ -113,6 +126,61 @@ class UndoAndFateTest : public QObject {
     QCOMPARE(w.Count(), count + counted);
     QCOMPARE(w.Main.History().Size(), points + counted);
     QVERIFY(!w.Main.E3->isEnabled());
+    QCOMPARE(said, (change == "stroke" ? 2 : 1) + 2);
+    QVERIFY(shownFirst);
+  }
+
+  // After undo the plot has back the generations that lead to the board, which its ring had
+  // lost to the newer ones, and its scale is theirs.
+  void undoBringsBackThePlotOfTheGenerationsBefore() {
+    TWindows w;
+    QVERIFY(ShowAndActivate(w.Main));
+    QVector<TPopulation> byGeneration = {CountPopulation(TMainForm::Board)};
+    for (int g = 1; g <= 600; ++g) {
+      QTest::keyClick(w.Keys(), Qt::Key_F6);
+      byGeneration.append(CountPopulation(TMainForm::Board));
+    }
+    for (int u = 0; u < 400; ++u) {
+      QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(w.Count(), 200);
+    const TPopulationHistory& plot = w.Main.History();
+    QCOMPARE(plot.Size(), 201);
+    int most = 0;
+    for (int g = 0; g <= 200; ++g) {
+      QCOMPARE(plot.At(g).Living, byGeneration[g].Living);
+      QCOMPARE(plot.At(g).Newborn, byGeneration[g].Newborn);
+      most = std::max(most, byGeneration[g].Living);
+    }
+    QCOMPARE(w.Main.Plot->Scale(), ScaleFor(most));
+    QVERIFY(ScaleFor(most).Top > 1);
+  }
+
+  // A tick in the middle of a stroke cuts it into two steps of undo with the generation
+  // between them.
+  void aTickCutsAStrokeInTwo() {
+    TWindows w;
+    QVERIFY(ShowAndActivate(w.Main));
+    w.Main.N5Click();
+    const TBoard start = TMainForm::Board;
+    QWidget* client = w.Main.ClientArea();
+    QTest::mousePress(client, Qt::LeftButton, {}, PointInside(lyUp, 3, 10));
+    QTest::mouseMove(client, PointInside(lyUp, 8, 10));
+    const TBoard firstPiece = TMainForm::Board;
+    w.Main.Timer1Timer();
+    const TBoard stepped = TMainForm::Board;
+    QTest::mouseMove(client, PointInside(lyUp, 20, 10));
+    QTest::mouseRelease(client, Qt::LeftButton, {}, PointInside(lyUp, 20, 10));
+    QVERIFY(!board_checks::SameCurrentPlanes(TMainForm::Board, stepped));
+
+    QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, stepped));
+    QCOMPARE(w.Count(), 1);
+    QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, firstPiece));
+    QCOMPARE(w.Count(), 0);
+    QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, start));
   }
 
   // Undo while running stops the run first, or the next tick would undo the undo; the plot

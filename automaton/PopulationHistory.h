@@ -11,8 +11,7 @@ class TPopulationHistory {
   static constexpr int Capacity = 360;
 
   void Record(const TPopulation& population);
-  // Takes back the newest generation, as undoing it does; nothing when the ring is empty.
-  void DropNewest();
+  // Empties the ring, so that it can be filled again from the undo history.
   void Clear() { Count = 0; }
 
   int Size() const { return Count; }
@@ -25,13 +24,3 @@ class TPopulationHistory {
   int Oldest = 0;
   int Count = 0;
 };
-
-// The vertical scale of a plot that must reach `value`: the lowest top made of at most four
-// gridline steps of 1, 2 or 5 times a power of ten (1, 2, 5, 10, 20, 50 …), so that every
-// gridline falls on a round number.
-struct TPlotScale {
-  int Top;
-  int Step;
-  friend bool operator==(const TPlotScale&, const TPlotScale&) = default;
-};
-TPlotScale ScaleFor(int value);

@@ -1,6 +1,7 @@
-#include "view/PopulationHistory.h"
+#include "automaton/PopulationHistory.h"
 
 #include <algorithm>
+#include <cstddef>
 
 void TPopulationHistory::Record(const TPopulation& population) {
   if (Count < Capacity) {
@@ -10,12 +11,6 @@ void TPopulationHistory::Record(const TPopulation& population) {
   }
   Samples[static_cast<std::size_t>(Oldest)] = population;
   Oldest = (Oldest + 1) % Capacity;
-}
-
-void TPopulationHistory::DropNewest() {
-  if (Count > 0) {
-    --Count;
-  }
 }
 
 const TPopulation& TPopulationHistory::At(int index) const {
@@ -28,18 +23,4 @@ int TPopulationHistory::MostLiving() const {
     most = std::max(most, At(i).Living);
   }
   return most;
-}
-
-TPlotScale ScaleFor(int value) {
-  constexpr int MaxSteps = 4;
-  for (int power = 1; power <= 100'000'000; power *= 10) {
-    for (int factor : {1, 2, 5}) {
-      const int step = factor * power;
-      const int steps = std::max(1, (value + step - 1) / step);
-      if (steps <= MaxSteps) {
-        return {steps * step, step};
-      }
-    }
-  }
-  return {value, value};
 }
