@@ -1,15 +1,16 @@
-// Runs a short session on an arbitrary board and checks the board, the step and the drawing
-// after every operation.
+// Runs a short session on an arbitrary board through TSession, as the main window does, and
+// checks the board, the step, the drawing, the undo history, the count, the plot and the fate
+// after every operation against a plain list of every state since loading.
 //
 // Input, little-endian, every missing byte taken as 0:
 //   0   four int32 rule bounds: LiveLower, LiveUpper, EmptyLower, EmptyUpper
 //   16  int32 fill density
 //   20  uint32 seed of the random source
 //   24  operation count (the byte modulo MaxOperations + 1)
-//   25  MaxOperations records of five bytes: the kind (modulo 4: step, fill, clear,
-//       stroke), then two uint16 of a pixel (x modulo 640 and y modulo 560, each less 20, so
-//       that strokes reach a little past every edge of the board); a stroke is pressed at its
-//       record's pixel and dragged to the next record's
+//   25  MaxOperations records of five bytes: the kind (modulo 6: step, fill, clear, stroke,
+//       undo, redo), then two uint16 of a pixel (x modulo 640 and y modulo 560, each less 20,
+//       so that strokes reach a little past every edge of the board); a stroke is pressed at
+//       its record's pixel and dragged to the next record's
 //   65  the current interior, CurDown then CurUp, column by column (missing cells: csEmpty)
 //   ... the next planes' interior in the same order (missing cells: 0)
 // The rings hold what the program keeps there: csBorder in the current planes, 0 in the next.
@@ -24,8 +25,9 @@
 #include <vector>
 
 #include "automaton/Population.h"
+#include "automaton/PopulationHistory.h"
 #include "automaton/RandomSource.h"
-#include "automaton/Seeding.h"
+#include "automaton/Session.h"
 #include "automaton/Step.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/ExpectedColor.h"
@@ -246,12 +248,15 @@ void ReadInterior(TInput& input, TPlane& plane, std::uint8_t missing) {
   }
 }
 
-// A stroke may only write the interior of the current planes, and only the state its first
-// triangle was toggled to; both of its ends hold that state afterwards, and it says whether
-// it changed the board.
-void CheckStroke(TBoard& board, TPixelPoint from, TPixelPoint to, const std::string& after) {
+// A stroke as the mouse handlers make it, told to the session. It may only write the interior
+// of the current planes, and only the state its first triangle was toggled to; both of its
+// ends hold that state afterwards, and it says whether it changed the board. True when it
+// began, and so painted.
+bool CheckStroke(TSession& session, TBoard& board, TPixelPoint from, TPixelPoint to,
+                 const std::string& after) {
   const TBoard before = board;
   TBoardStroke stroke;
+  session.BeginStroke();
   const std::optional<TCellRef> first = InteriorCellAt(from.X, from.Y);
   if (stroke.Begin(board, from) != first.has_value()) {
     Fail("a stroke began where there is no interior triangle, or did not where there is one",
@@ -262,8 +267,10 @@ void CheckStroke(TBoard& board, TPixelPoint from, TPixelPoint to, const std::str
         !board_checks::BoardDifference(board, before).empty()) {
       Fail("a stroke that never began changed the board", after);
     }
-    return;
+    session.EndStroke();
+    return false;
   }
+  session.StrokeChanged();
   if (!IsInterior(first->Col, first->Row)) {
     Fail("InteriorCellAt gave a cell of the ring or off the board", after);
   }
@@ -271,7 +278,9 @@ void CheckStroke(TBoard& board, TPixelPoint from, TPixelPoint to, const std::str
   if (CellAt(board, *first) != painted) {
     Fail("the press did not toggle the triangle under it", after);
   }
-  stroke.MoveTo(board, to);
+  if (stroke.MoveTo(board, to)) {
+    session.StrokeChanged();
+  }
   if (const std::optional<TCellRef> last = InteriorCellAt(to.X, to.Y);
       last && CellAt(board, *last) != painted) {
     Fail("the stroke's last triangle does not hold the painted state", after);
@@ -279,6 +288,7 @@ void CheckStroke(TBoard& board, TPixelPoint from, TPixelPoint to, const std::str
   if (!board_checks::BoardDifference(board, before).empty() != stroke.End()) {
     Fail("the stroke's End does not say whether it changed the board", after);
   }
+  session.EndStroke();
   for (TLayer layer : {lyDown, lyUp}) {
     for (int col = 0; col < BoardSize; ++col) {
       for (int row = 0; row < BoardSize; ++row) {
@@ -294,6 +304,133 @@ void CheckStroke(TBoard& board, TPixelPoint from, TPixelPoint to, const std::str
   }
   if (!SameNextPlanes(board, before)) {
     Fail("the stroke wrote to the next planes", after);
+  }
+  return true;
+}
+
+// Every state of the board since loading, the plain way: what undo and redo must give back.
+struct TModelState {
+  TBoard Board;     // its current planes
+  bool Generation;  // a generation led here
+  bool Sound;       // as a step, fill or clear leaves a board
+};
+
+class TModelHistory {
+ public:
+  explicit TModelHistory(const TBoard& loaded) : States{{loaded, false, false}} {}
+
+  void Record(const TBoard& board, bool generation, bool sound) {
+    States.resize(At + 1);
+    States.push_back({board, generation, sound});
+    ++At;
+  }
+  // What the count moves by; 0 with nothing to undo or redo.
+  int Undo() {
+    if (At == 0) {
+      return 0;
+    }
+    return States[At--].Generation ? -1 : 0;
+  }
+  int Redo() {
+    if (At + 1 == States.size()) {
+      return 0;
+    }
+    return States[++At].Generation ? 1 : 0;
+  }
+
+  const TModelState& Now() const { return States[At]; }
+  bool CanUndo() const { return At > 0; }
+  bool CanRedo() const { return At + 1 < States.size(); }
+
+  // The loaded board and every state a generation led to, up to now.
+  std::vector<TPopulation> PlotPoints() const {
+    std::vector<TPopulation> points;
+    for (std::size_t state = 0; state <= At; ++state) {
+      if (state == 0 || States[state].Generation) {
+        const TBoard& board = States[state].Board;
+        points.push_back({board_checks::CountLiving(board), board_checks::CountNewborn(board)});
+      }
+    }
+    return points;
+  }
+
+  // The run is the generations back to the last state no generation led to, with that state;
+  // the first two of its states with the same living triangles give the cycle.
+  TFate Fate() const {
+    if (board_checks::CountLiving(Now().Board) == 0) {
+      return {fkDiesOut, 0, 0};
+    }
+    std::size_t runStart = At;
+    while (States[runStart].Generation) {
+      --runStart;
+    }
+    for (std::size_t later = runStart + 1; later <= At; ++later) {
+      for (std::size_t earlier = runStart; earlier < later; ++earlier) {
+        if (SameLiving(States[earlier].Board, States[later].Board)) {
+          const auto period = static_cast<int>(later - earlier);
+          return {period == 1 ? fkStill : fkPeriodic, period, static_cast<int>(At - earlier)};
+        }
+      }
+    }
+    return {};
+  }
+
+ private:
+  static bool SameLiving(const TBoard& a, const TBoard& b) {
+    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+      for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+        const int cell = CellIndex(col, row);
+        if (IsLiving(a.CurDown[cell]) != IsLiving(b.CurDown[cell]) ||
+            IsLiving(a.CurUp[cell]) != IsLiving(b.CurUp[cell])) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  std::vector<TModelState> States;
+  std::size_t At = 0;
+};
+
+std::string FateName(const TFate& fate) {
+  return "{kind " + std::to_string(fate.Kind) + ", period " + std::to_string(fate.Period) + ", " +
+         std::to_string(fate.CycleStartsAgo) + " ago}";
+}
+
+// What the session shows against the list of states: the board, the count's change, the
+// population, the plot, the fate and whether undo and redo can go on.
+void CheckSession(const TSessionView& view, bool boardChanged, int countChange, const TBoard& board,
+                  const TPopulationHistory& plot, const TModelHistory& model,
+                  const std::string& after) {
+  if (!board_checks::SameCurrentPlanes(board, model.Now().Board)) {
+    Fail("the board is not the state undo and redo should have reached", after);
+  }
+  if (view.BoardChanged != boardChanged || view.CountChange != countChange) {
+    Fail("the session said board changed " + std::to_string(view.BoardChanged) + ", count " +
+             std::to_string(view.CountChange) + "; expected " + std::to_string(boardChanged) +
+             ", " + std::to_string(countChange),
+         after);
+  }
+  if (view.Population.Living != board_checks::CountLiving(board) ||
+      view.Population.Newborn != board_checks::CountNewborn(board)) {
+    Fail("the session's population is not the board's", after);
+  }
+  if (view.CanUndo != model.CanUndo() || view.CanRedo != model.CanRedo()) {
+    Fail("undo or redo is offered when it should not be, or not when it should", after);
+  }
+  const std::vector<TPopulation> points = model.PlotPoints();
+  bool samePlot = plot.Size() == static_cast<int>(points.size());
+  for (int i = 0; samePlot && i < plot.Size(); ++i) {
+    samePlot = plot.At(i) == points[static_cast<std::size_t>(i)];
+  }
+  if (!samePlot) {
+    Fail("the plot holds " + std::to_string(plot.Size()) + " points, not the " +
+             std::to_string(points.size()) + " generations that lead to the board",
+         after);
+  }
+  if (const TFate expected = model.Fate(); view.Fate != expected) {
+    Fail("the fate is " + FateName(view.Fate) + ", not " + FateName(expected), after);
   }
 }
 
@@ -330,30 +467,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TRandomSource random;
   random.Seed(seed);
+  TPopulationHistory plot;
+  TSession session(board, plot);
+  TModelHistory model(board);
 
   // Until a step, fill or clear rewrites it, the interior may hold anything.
-  bool sound = false;
-  CheckBoard(board, sound, "loading");
+  CheckBoard(board, false, "loading");
+  CheckSession(session.View(), false, 0, board, plot, model, "loading");
   for (int i = 0; i < operationCount; ++i) {
     const TOperation& operation = operations[i];
     const TBoard before = board;
     std::string after = "operation " + std::to_string(i) + " ";
-    switch (operation.Kind % 4) {
+    TSessionView view;
+    bool changed = true;
+    int counted = 0;
+    switch (operation.Kind % 6) {
       case 0: {
         after += "(step, " + BoundsText(bounds) + ")";
         TBoard expected = board;
         ReferenceStep(expected, bounds);
-        StepGeneration(board, bounds);
+        view = session.Generation(bounds);
         if (const std::string difference = board_checks::BoardDifference(board, expected);
             !difference.empty()) {
           Fail("StepGeneration differs from the reference step: " + difference, after);
         }
-        sound = true;
+        model.Record(board, true, true);
+        counted = 1;
         break;
       }
       case 1: {
         after += "(fill, density " + std::to_string(density) + ")";
-        SeedByDensity(board, random, density);
+        view = session.Create(random, density);
         if (density <= 0) {
           CheckInteriorAll(board, csEmpty, "a fill below density 1 left a cell alive", after);
         } else if (density == 1) {
@@ -362,30 +506,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!SameNextPlanes(board, before)) {
           Fail("the fill wrote to the next planes", after);
         }
-        sound = true;
+        model.Record(board, false, true);
         break;
       }
       case 2: {
         after += "(clear)";
-        ClearInterior(board);
+        view = session.Clear();
         CheckInteriorAll(board, csEmpty, "clearing left a cell that is not empty", after);
         if (!SameNextPlanes(board, before)) {
           Fail("clearing wrote to the next planes", after);
         }
-        sound = true;
+        model.Record(board, false, true);
         break;
       }
-      default: {
+      case 3: {
         // A stroke as the mouse makes it, from this operation's point to the next record's.
         const TOperation& to = operations[i + 1 < MaxOperations ? i + 1 : i];
         after += "(stroke from " + std::to_string(operation.X) + ", " +
                  std::to_string(operation.Y) + " to " + std::to_string(to.X) + ", " +
                  std::to_string(to.Y) + ")";
-        CheckStroke(board, {operation.X, operation.Y}, {to.X, to.Y}, after);
+        if (CheckStroke(session, board, {operation.X, operation.Y}, {to.X, to.Y}, after)) {
+          model.Record(board, false, model.Now().Sound);
+        }
+        view = session.View();
+        changed = false;  // told to the windows as it painted
         break;
       }
+      case 4:
+        after += "(undo)";
+        view = session.Undo();
+        changed = model.CanUndo();
+        counted = model.Undo();
+        if (!SameNextPlanes(board, before)) {
+          Fail("undo wrote to the next planes", after);
+        }
+        break;
+      default:
+        after += "(redo)";
+        view = session.Redo();
+        changed = model.CanRedo();
+        counted = model.Redo();
+        if (!SameNextPlanes(board, before)) {
+          Fail("redo wrote to the next planes", after);
+        }
+        break;
     }
-    CheckBoard(board, sound, after);
+    CheckBoard(board, model.Now().Sound, after);
+    CheckSession(view, changed, counted, board, plot, model, after);
   }
   return 0;
 }

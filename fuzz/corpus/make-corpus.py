@@ -15,7 +15,7 @@ INT_MIN = -(2**31)
 INT_MAX = 2**31 - 1
 
 INTERIOR = 28 * 28  # cells of one plane's interior
-STEP, FILL, CLEAR, DRAW = 0, 1, 2, 3
+STEP, FILL, CLEAR, DRAW, UNDO, REDO = 0, 1, 2, 3, 4, 5
 MAX_OPERATIONS = 8
 
 
@@ -78,6 +78,9 @@ def main():
           board(usual, 2, 1,
                 [(FILL,), (STEP,), (STEP,), (DRAW, *middle), (STEP,), (CLEAR,),
                  (DRAW, *near_corner), (DRAW, *ring)]))
+    write("fuzz_board", "undo-redo",
+          board(usual, 3, 6,
+                [(STEP,), (STEP,), (DRAW, *middle), (UNDO,), (UNDO,), (REDO,), (FILL,), (REDO,)]))
     write("fuzz_board", "all-alive",
           board((0, 7, 0, 7), 1, 2, [(FILL,), (STEP,), (STEP,), (STEP,)]))
     write("fuzz_board", "no-density",
