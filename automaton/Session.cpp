@@ -81,14 +81,16 @@ TSessionView TSession::EndStroke() {
 
 TSessionView TSession::View() const {
   TSessionView view;
-  view.Population = CountPopulation(Board);
   if (StrokePainted) {
     // As the history will have it once the stroke is closed off: an edit, which can be
     // undone, leaves nothing to redo and starts the search for a repeat again.
+    view.Population = CountPopulation(Board);
     view.Fate = view.Population.Living == 0 ? TFate{fkDiesOut, 0, 0} : TFate{};
     view.CanUndo = true;
     view.CanRedo = false;
   } else {
+    // Otherwise the board is the history's current state, counted when it was recorded.
+    view.Population = History.Population();
     view.Fate = History.Fate();
     view.CanUndo = History.CanUndo();
     view.CanRedo = History.CanRedo();
