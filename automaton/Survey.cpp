@@ -1,6 +1,7 @@
 #include "automaton/Survey.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "automaton/PackFates.h"
 #include "automaton/Seeding.h"
@@ -110,9 +111,19 @@ void TSurveyRun::Work(const std::stop_token& stop) {
   --Working;
 }
 
-std::vector<TRuleSummary> RunSurvey(const TSurveyOptions& options) {
+std::vector<TRuleSummary> RunSurvey(const TSurveyOptions& options,
+                                    const std::function<void(int done)>& progress) {
   TSurveyRun run(options);
+  if (progress) {
+    while (!run.Finished()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      progress(run.RuleSetsDone());
+    }
+  }
   run.Wait();
+  if (progress) {
+    progress(run.RuleSetsDone());
+  }
   std::vector<TRuleSummary> summaries;
   summaries.reserve(RuleSetCount);
   for (int index = 0; index < RuleSetCount; ++index) {
