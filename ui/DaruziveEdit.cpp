@@ -135,7 +135,7 @@ void TMainForm::ShowPasteRefusal(const QString& reason) {
 }
 
 void TMainForm::ShowHistory() {
-  Plot->SetFate(FateText(BoardHistory->Fate(), EditGen->text().toLongLong()));
+  Plot->SetFate(FateHeading(BoardHistory->Fate(), EditGen->text().toLongLong()));
   E2->setEnabled(BoardHistory->CanUndo());
   E3->setEnabled(BoardHistory->CanRedo());
   emit BoardChanged();
