@@ -72,8 +72,8 @@ TOscillator StillFixture() {
 }
 
 TOscillator PeriodTwoFixture() {
-  return {"period 2", BoardWith({{lyDown, 12, 14}, {lyDown, 14, 13}, {lyDown, 15, 15}}), Defaults, 2,
-          2};
+  return {"period 2", BoardWith({{lyDown, 12, 14}, {lyDown, 14, 13}, {lyDown, 15, 15}}), Defaults,
+          2, 2};
 }
 
 TOscillator PeriodOneHundredTwentyFixture() {
@@ -379,8 +379,7 @@ class TReferenceHistory {
     }
     const TState& now = Line[Current];
     std::size_t runStart = Current;
-    while (runStart > 0 && Line[runStart].Kind == ckGeneration &&
-           SameRule(Line[runStart].Rule, now.Rule)) {
+    while (runStart > 0 && Line[runStart].Kind == ckGeneration && Line[runStart].Rule == now.Rule) {
       --runStart;
     }
     std::map<std::string, std::size_t> firstSeen;
@@ -402,11 +401,6 @@ class TReferenceHistory {
   };
   std::vector<TState> Line;
   std::size_t Current = 0;
-
-  static bool SameRule(const TRuleBounds& a, const TRuleBounds& b) {
-    return a.LiveLower == b.LiveLower && a.LiveUpper == b.LiveUpper &&
-           a.EmptyLower == b.EmptyLower && a.EmptyUpper == b.EmptyUpper;
-  }
 
   std::string LivingPattern(std::size_t state) const {
     std::string pattern;
