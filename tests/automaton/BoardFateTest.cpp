@@ -12,8 +12,8 @@
 #include "automaton/PackFates.h"
 #include "automaton/Seeding.h"
 #include "tests/support/BoardChecks.h"
-#include "tests/support/TestBoards.h"
 #include "tests/support/ReferenceFate.h"
+#include "tests/support/TestBoards.h"
 
 namespace {
 
