@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 
 // The step is written as the rule reads, cell by cell: a tick lasts at least 100 ms and the
 // whole board costs a few microseconds this way. The survey engine (BoardPack) is the one
@@ -37,11 +38,11 @@ void CopyInterior(const TPlane& from, TPlane& to) {
 
 int NeighbourSum(const TBoard& board, TNeighbourhood variant, int col, int row) {
   const TPlane& plane = variant == DownAroundUp ? board.CurDown : board.CurUp;
-  int sum = 0;
-  for (const TNeighbourOffset& offset : NeighbourOffsets(variant, row)) {
-    sum += plane[CellIndex(col + offset.Col, row + offset.Row)];
-  }
-  return sum;
+  const TNeighbourOffsets& offsets = NeighbourOffsets(variant, row);
+  return std::accumulate(offsets.begin(), offsets.end(), 0,
+                         [&](int sum, const TNeighbourOffset& offset) {
+                           return sum + plane[CellIndex(col + offset.Col, row + offset.Row)];
+                         });
 }
 
 TCellState ApplyRule(TCellState state, int sum, const TRuleBounds& bounds) {
