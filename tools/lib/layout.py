@@ -3,7 +3,7 @@ from the top-left of each window's client area (below the main window's menu bar
 (left, top, width, height).
 
 The windows' definitions are the one home of these rectangles. A build asks the windows
-themselves and writes the answer into layout.json in its folder (target window_layout, built
+themselves and writes the answer into layout.json in its folder (target layout_json, built
 with the program); this module reads it.
 
     layout = for_program(program)    # the layout of the build that made BUILD/app/NAME
@@ -42,7 +42,7 @@ def load(build_dir):
     """The layout that the build in build_dir wrote."""
     path = pathlib.Path(build_dir) / "layout.json"
     if not path.is_file():
-        raise SystemExit(f"no {path}: build the target window_layout (it comes with trilife)")
+        raise SystemExit(f"no {path}: build the target layout_json (it comes with trilife)")
     return Layout(json.loads(path.read_text(encoding="utf-8")))
 
 
