@@ -42,6 +42,12 @@ struct TBoard {
   TPlane NextUp{};
 };
 
+// Writes csBorder into the ring of both current planes.
+void ClearBorder(TBoard& board);
+
+// Empties the interior of both current planes, so that a pattern can be drawn from nothing.
+void ClearInterior(TBoard& board);
+
 static_assert(sizeof(TPlane) == std::size_t{PlaneCells});
 static_assert(sizeof(TBoard) == 4 * sizeof(TPlane));
 static_assert(offsetof(TBoard, CurUp) == 1 * sizeof(TPlane));

@@ -3,15 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-bool SameRule(const TRuleBounds& a, const TRuleBounds& b) {
-  return a.LiveLower == b.LiveLower && a.LiveUpper == b.LiveUpper && a.EmptyLower == b.EmptyLower &&
-         a.EmptyUpper == b.EmptyUpper;
-}
-
-}  // namespace
-
 TBoardHistory::TBoardHistory(const TBoard& start) : Entries(Slots), Hashes(Slots) {
   TEntry& entry = Entries[SlotOf(0)];
   entry.Planes = CurrentPlanes(start);
@@ -47,7 +38,7 @@ TBoardHistory::TEntry& TBoardHistory::Append(const TBoard& after, TChangeKind ki
 
 void TBoardHistory::RecordGeneration(const TBoard& after, const TRuleBounds& rule) {
   const TEntry& before = Entries[SlotOf(Current)];
-  const bool sameRun = before.Kind == ckGeneration && SameRule(before.Rule, rule);
+  const bool sameRun = before.Kind == ckGeneration && before.Rule == rule;
   const std::int64_t runStart = sameRun ? before.RunStart : Current;
   const int knownPeriod = sameRun ? before.Period : 0;
   const std::int64_t knownCycleStart = before.CycleStart;

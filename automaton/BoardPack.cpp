@@ -97,37 +97,6 @@ void DigestRow(const TPackRow& row, TPackDigest& digest) {
   }
 }
 
-template <bool WithDigest>
-void Step(const TPackState& current, TPackState& next, const TPackRule& rule, TPackDigest& digest) {
-  TThermometer down;
-  TThermometer up;
-  ClearThermometer(down);
-  ClearThermometer(up);
-  TPackDigest folded;
-  for (int row = InteriorFirst; row <= InteriorLast; ++row) {
-    if (row % 2 == 0) {
-      CountRow<true>(current, row, down, up);
-    } else {
-      CountRow<false>(current, row, down, up);
-    }
-    const auto r = static_cast<std::size_t>(row);
-    TPackRow decided;
-    DecideRow(down, rule, current.Down[r], decided);
-    next.Down[r] = decided;
-    if constexpr (WithDigest) {
-      DigestRow(decided, folded);
-    }
-    DecideRow(up, rule, current.Up[r], decided);
-    next.Up[r] = decided;
-    if constexpr (WithDigest) {
-      DigestRow(decided, folded);
-    }
-  }
-  if constexpr (WithDigest) {
-    digest = folded;
-  }
-}
-
 std::uint32_t LaneBit(int col) {
   return std::uint32_t{1} << col;
 }
@@ -155,32 +124,29 @@ void PackLane(TPackState& pack, int lane, const TBoard& board) {
   }
 }
 
-TBoard UnpackLane(const TPackState& before, const TPackState& after, int lane) {
-  const auto at = static_cast<std::size_t>(lane);
-  const auto state = [](bool was, bool is) { return is ? (was ? csAlive : csNewborn) : csEmpty; };
-  TBoard board{};
-  for (int col = InteriorFirst; col <= InteriorLast; ++col) {
-    for (int row = InteriorFirst; row <= InteriorLast; ++row) {
-      const auto r = static_cast<std::size_t>(row);
-      const std::uint32_t bit = LaneBit(col);
-      const int cell = CellIndex(col, row);
-      board.CurDown[cell] = state(before.Down[r][at] & bit, after.Down[r][at] & bit);
-      board.CurUp[cell] = state(before.Up[r][at] & bit, after.Up[r][at] & bit);
-      board.NextDown[cell] = board.CurDown[cell];
-      board.NextUp[cell] = board.CurUp[cell];
-    }
-  }
-  return board;
-}
-
-void StepPack(const TPackState& current, TPackState& next, const TPackRule& rule) {
-  TPackDigest unused;
-  Step<false>(current, next, rule, unused);
-}
-
 void StepPackAndDigest(const TPackState& current, TPackState& next, const TPackRule& rule,
                        TPackDigest& digest) {
-  Step<true>(current, next, rule, digest);
+  TThermometer down;
+  TThermometer up;
+  ClearThermometer(down);
+  ClearThermometer(up);
+  TPackDigest folded;
+  for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+    if (row % 2 == 0) {
+      CountRow<true>(current, row, down, up);
+    } else {
+      CountRow<false>(current, row, down, up);
+    }
+    const auto r = static_cast<std::size_t>(row);
+    TPackRow decided;
+    DecideRow(down, rule, current.Down[r], decided);
+    next.Down[r] = decided;
+    DigestRow(decided, folded);
+    DecideRow(up, rule, current.Up[r], decided);
+    next.Up[r] = decided;
+    DigestRow(decided, folded);
+  }
+  digest = folded;
 }
 
 TPackDigest DigestPack(const TPackState& pack) {

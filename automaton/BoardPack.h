@@ -40,13 +40,8 @@ struct TPackDigest {
 // csBorder, as it always does.
 void PackLane(TPackState& pack, int lane, const TBoard& board);
 
-// The board of one lane as StepGeneration leaves it, from the lane's pattern before and after a
-// step: living in both is csAlive, living only after is csNewborn; the next planes hold the
-// interior of the current ones and zero rings.
-TBoard UnpackLane(const TPackState& before, const TPackState& after, int lane);
-
-// One generation of every lane under one rule: the same patterns as StepGeneration.
-void StepPack(const TPackState& current, TPackState& next, const TPackRule& rule);
+// One generation of every lane under one rule, the same patterns as StepGeneration, and the
+// digest of the result.
 void StepPackAndDigest(const TPackState& current, TPackState& next, const TPackRule& rule,
                        TPackDigest& digest);
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "automaton/SplitMix.h"
+
 namespace {
 
 constexpr std::size_t BothPlanes = std::size_t{2} * PlaneCells;
@@ -15,13 +17,6 @@ void MarkLiving(const TPlane& plane, std::uint8_t* marks) {
   for (std::size_t i = 0; i < plane.size(); ++i) {
     marks[i] = IsLiving(plane[i]) ? 1 : 0;
   }
-}
-
-// The finaliser of SplitMix64: every input bit reaches every output bit.
-std::uint64_t Avalanche(std::uint64_t h) {
-  h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
-  h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
-  return h ^ (h >> 31);
 }
 
 }  // namespace
@@ -40,10 +35,10 @@ std::uint64_t LivingPatternHash(const TCurrentPlanes& planes) {
   for (std::size_t at = 0; at < BothPlanes; at += WordBytes) {
     std::uint64_t word = 0;
     std::memcpy(&word, marks.data() + at, WordBytes);
-    h = (h ^ word) * 0x9e3779b97f4a7c15u;
+    h = (h ^ word) * GoldenGamma;
     h ^= h >> 32;
   }
-  return Avalanche(h);
+  return SplitMixFinalise(h);
 }
 
 bool SameLivingPattern(const TCurrentPlanes& a, const TCurrentPlanes& b) {

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "automaton/CellRef.h"
 #include "automaton/IndexGeometry.h"
 
 // Where a triangle sits in the RLE grid: interior row r (1–28) is grid row y = r − 1, and a row
 // reads its triangles left to right as the screen shows them, so x is the triangle's half-width
 // position less the ring's two. A cell is a ▲ when x + y is odd and a ▼ when it is even.
-struct TRleCell {
-  TLayer Layer;
-  int Col;
-  int Row;
-};
-
 constexpr int RleX(TLayer layer, int col, int row) {
   return HalfWidthPosition(layer, col, row) - 2;
 }
@@ -20,6 +15,6 @@ constexpr int RleY(int row) {
 }
 
 // For x in 0–55 and y in 0–27.
-constexpr TRleCell RleCellAt(int x, int y) {
+constexpr TCellRef RleCellAt(int x, int y) {
   return {(x + y) % 2 == 1 ? lyUp : lyDown, x / 2 + 1, y + 1};
 }

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "automaton/Board.h"
 #include "automaton/Rle.h"
 #include "automaton/RleGrid.h"
 #include "automaton/RleRule.h"
-#include "automaton/Seeding.h"
 #include "automaton/TextCursor.h"
 
 namespace {
@@ -145,7 +145,7 @@ class TReader {
   }
 
   void SetAlive(int x, int y) {
-    const TRleCell cell = RleCellAt(Left + x, Top + y);
+    const TCellRef cell = RleCellAt(Left + x, Top + y);
     TPlane& plane = cell.Layer == lyDown ? Pattern.Board.CurDown : Pattern.Board.CurUp;
     plane[CellIndex(cell.Col, cell.Row)] = csAlive;
   }

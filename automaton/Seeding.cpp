@@ -25,18 +25,6 @@ void FillStart(TBoard& board, TRandomSource& random) {
   ClearBorder(board);
 }
 
-void ClearBorder(TBoard& board) {
-  const int last = BoardSize - 1;
-  for (int k = 0; k < BoardSize; ++k) {
-    for (TPlane* plane : {&board.CurDown, &board.CurUp}) {
-      (*plane)[CellIndex(k, 0)] = csBorder;
-      (*plane)[CellIndex(k, last)] = csBorder;
-      (*plane)[CellIndex(0, k)] = csBorder;
-      (*plane)[CellIndex(last, k)] = csBorder;
-    }
-  }
-}
-
 void SeedByDensity(TBoard& board, TRandomSource& random, int Density) {
   // The highest value of the range means alive. Below 1 the range is empty, a draw gives 0
   // and nothing is alive; testing Density first keeps Density - 1 from overflowing.
@@ -48,15 +36,6 @@ void SeedByDensity(TBoard& board, TRandomSource& random, int Density) {
     for (int row = InteriorFirst; row <= InteriorLast; ++row) {
       board.CurDown[CellIndex(col, row)] = cell();
       board.CurUp[CellIndex(col, row)] = cell();
-    }
-  }
-}
-
-void ClearInterior(TBoard& board) {
-  for (int col = InteriorFirst; col <= InteriorLast; ++col) {
-    for (int row = InteriorFirst; row <= InteriorLast; ++row) {
-      board.CurDown[CellIndex(col, row)] = csEmpty;
-      board.CurUp[CellIndex(col, row)] = csEmpty;
     }
   }
 }

@@ -10,12 +10,6 @@ void SeedStart(TBoard& board, TRandomSource& random);
 // The start-up fill from a source already seeded, so that a fixed seed gives a fixed board.
 void FillStart(TBoard& board, TRandomSource& random);
 
-// Writes csBorder into the ring of both current planes.
-void ClearBorder(TBoard& board);
-
 // Refills the interior of both current planes: each triangle is alive with chance
 // 1 / Density and empty otherwise. A Density of 0 or below leaves every one empty.
 void SeedByDensity(TBoard& board, TRandomSource& random, int Density);
-
-// Empties the interior of both current planes, so that a pattern can be drawn from nothing.
-void ClearInterior(TBoard& board);

@@ -1,14 +1,8 @@
 #pragma once
 
 #include "automaton/Board.h"
+#include "automaton/Neighbourhood.h"
 #include "automaton/RuleSettings.h"
-
-// The six triangles of the other layer around a triangle: three sharing an edge with it and
-// three touching it only at a corner.
-enum TNeighbourhood {
-  DownAroundUp,  // the six ▼ of CurDown around the ▲ at (col, row)
-  UpAroundDown,  // the six ▲ of CurUp around the ▼ at (col, row)
-};
 
 // Sum of the six state bytes of a neighbourhood in the current planes; col and row must be
 // interior. With the usual states it is 10 × live + empty.

@@ -1,20 +1,18 @@
 #include "automaton/Survey.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "automaton/PackFates.h"
 #include "automaton/Seeding.h"
+#include "automaton/SplitMix.h"
 
 namespace {
 
-// SplitMix64's finaliser: neighbouring inputs give unrelated seeds.
+// One SplitMix64 output: neighbouring seeds and boards give unrelated seeds.
 std::uint32_t BoardSeed(std::uint32_t seed, int board) {
-  std::uint64_t x = (std::uint64_t{seed} << 32) | static_cast<std::uint32_t>(board);
-  x += 0x9E3779B97F4A7C15u;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
-  x ^= x >> 31;
-  return static_cast<std::uint32_t>(x >> 32);
+  const std::uint64_t x = (std::uint64_t{seed} << 32) | static_cast<std::uint32_t>(board);
+  return static_cast<std::uint32_t>(SplitMixFinalise(x + GoldenGamma) >> 32);
 }
 
 TSurveyOptions Normalised(TSurveyOptions options) {
@@ -110,9 +108,19 @@ void TSurveyRun::Work(const std::stop_token& stop) {
   --Working;
 }
 
-std::vector<TRuleSummary> RunSurvey(const TSurveyOptions& options) {
+std::vector<TRuleSummary> RunSurvey(const TSurveyOptions& options,
+                                    const std::function<void(int done)>& progress) {
   TSurveyRun run(options);
+  if (progress) {
+    while (!run.Finished()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      progress(run.RuleSetsDone());
+    }
+  }
   run.Wait();
+  if (progress) {
+    progress(run.RuleSetsDone());
+  }
   std::vector<TRuleSummary> summaries;
   summaries.reserve(RuleSetCount);
   for (int index = 0; index < RuleSetCount; ++index) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -58,5 +59,8 @@ class TSurveyRun {
   std::vector<std::jthread> Threads;  // last, so that they stop before the rest goes
 };
 
-// The whole survey on the calling thread's behalf, by rule set index.
-std::vector<TRuleSummary> RunSurvey(const TSurveyOptions& options);
+// The whole survey on the calling thread's behalf, by rule set index. While it runs, and once
+// more at its end, `progress` (when given) is called on the calling thread about every 100 ms
+// with the number of rule sets done.
+std::vector<TRuleSummary> RunSurvey(const TSurveyOptions& options,
+                                    const std::function<void(int done)>& progress = {});

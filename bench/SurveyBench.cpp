@@ -40,21 +40,7 @@ void BM_StepGeneration(benchmark::State& state) {
 }
 BENCHMARK(BM_StepGeneration);
 
-// The engine's step alone: sixteen boards a step.
-void BM_StepPack(benchmark::State& state) {
-  TPackState packs[2] = {StartPack(), {}};
-  const TPackRule rule = PackRule(Defaults);
-  int current = 0;
-  for (auto _ : state) {
-    StepPack(packs[current], packs[1 - current], rule);
-    current = 1 - current;
-    benchmark::DoNotOptimize(packs);
-  }
-  CountBoardGenerations(state, PackLanes);
-}
-BENCHMARK(BM_StepPack);
-
-// The step with the digest that the detection reads.
+// The engine's step, sixteen boards at once, with the digest that the detection reads.
 void BM_StepPackAndDigest(benchmark::State& state) {
   TPackState packs[2] = {StartPack(), {}};
   const TPackRule rule = PackRule(Defaults);
@@ -70,7 +56,7 @@ void BM_StepPackAndDigest(benchmark::State& state) {
 BENCHMARK(BM_StepPackAndDigest);
 
 // The whole search as the survey runs it: step, digest, every state kept, every hash looked up.
-// Its time per board-generation less BM_StepPack's is the cost of the detection.
+// Its time per board-generation less BM_StepPackAndDigest's is the cost of the detection.
 void BM_FateSearch(benchmark::State& state) {
   const int generations = 1000;
   const TPackState start = StartPack();

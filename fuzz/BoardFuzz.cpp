@@ -22,8 +22,10 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "automaton/BoardPack.h"
 #include "automaton/Population.h"
 #include "automaton/PopulationHistory.h"
 #include "automaton/RandomSource.h"
@@ -32,7 +34,6 @@
 #include "tests/support/BoardChecks.h"
 #include "tests/support/ExpectedColor.h"
 #include "tests/support/RecordingCanvas.h"
-#include "tests/support/ReferenceStep.h"
 #include "view/BoardEditing.h"
 #include "view/BoardView.h"
 #include "view/HitTest.h"
@@ -238,6 +239,34 @@ void CheckBoard(const TBoard& board, bool sound, const std::string& after) {
   }
   CheckPopulation(board, after);
   CheckDrawing(board, after);
+}
+
+// The step held against the survey engine, which counts the neighbours its own way: the same
+// living pattern, and newborn exactly where nothing lived before. `before` must be sound.
+std::optional<std::string> StepDifference(const TBoard& before, const TBoard& after,
+                                          const TRuleBounds& bounds) {
+  TPackState packed;
+  PackLane(packed, 0, before);
+  TPackState stepped;
+  TPackDigest digest;
+  StepPackAndDigest(packed, stepped, PackRule(bounds), digest);
+  TPackState got;
+  PackLane(got, 0, after);
+  if (!SameLane(got, stepped, 0)) {
+    return "StepGeneration's living pattern differs from the survey engine's";
+  }
+  for (const auto& [name, was, is] : {std::tuple{"CurDown", &before.CurDown, &after.CurDown},
+                                      std::tuple{"CurUp", &before.CurUp, &after.CurUp}}) {
+    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+      for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+        const int at = CellIndex(col, row);
+        if (((*is)[at] == csNewborn) != (IsLiving((*is)[at]) && !IsLiving((*was)[at]))) {
+          return board_checks::CellName(name, col, row) + " is marked newborn wrongly";
+        }
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 void ReadInterior(TInput& input, TPlane& plane, std::uint8_t missing) {
@@ -484,12 +513,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (operation.Kind % 6) {
       case 0: {
         after += "(step, " + BoundsText(bounds) + ")";
-        TBoard expected = board;
-        ReferenceStep(expected, bounds);
         view = session.Generation(bounds);
-        if (const std::string difference = board_checks::BoardDifference(board, expected);
-            !difference.empty()) {
-          Fail("StepGeneration differs from the reference step: " + difference, after);
+        if (model.Now().Sound) {
+          if (const auto difference = StepDifference(before, board, bounds)) {
+            Fail(*difference, after);
+          }
         }
         model.Record(board, true, true);
         counted = 1;

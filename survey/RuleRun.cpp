@@ -4,7 +4,7 @@
 
 #include "automaton/BoardFate.h"
 #include "automaton/Rle.h"
-#include "survey/FateText.h"
+#include "survey/FateLine.h"
 
 TRuleRun RunRuleOnText(std::string_view text, const TRuleBounds& rule, int generations) {
   const auto read = ReadRle(text);
@@ -13,5 +13,5 @@ TRuleRun RunRuleOnText(std::string_view text, const TRuleBounds& rule, int gener
                        std::to_string(error->Column) + ": " +
                        std::string(RleErrorText(error->Kind))};
   }
-  return {true, FateText(BoardFate(std::get<TRlePattern>(read).Board, rule, generations))};
+  return {true, FateLine(BoardFate(std::get<TRlePattern>(read).Board, rule, generations))};
 }

@@ -1,13 +1,15 @@
 #include <array>
-#include <chrono>
+#include <cstdio>
 #include <exception>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
 #include "automaton/Rle.h"
+#include "automaton/Survey.h"
 #include "survey/AtlasCsv.h"
 #include "survey/CommandLine.h"
 #include "survey/Console.h"
@@ -18,38 +20,45 @@ namespace {
 constexpr int UsageError = 2;
 
 int WriteAtlas(const TSurveyOptions& options) {
-  TSurveyRun run(options);
-  if (ErrorIsTerminal()) {
-    while (!run.Finished()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      std::cerr << "\rrule sets " << run.RuleSetsDone() << " of " << RuleSetCount << std::flush;
-    }
+  const bool showProgress = ErrorIsTerminal();
+  std::function<void(int)> progress;
+  if (showProgress) {
+    progress = [](int done) {
+      std::cerr << "\rrule sets " << done << " of " << RuleSetCount << std::flush;
+    };
+  }
+  WriteAtlasCsv(std::cout, RunSurvey(options, progress));
+  if (showProgress) {
     std::cerr << '\n';
   }
-  run.Wait();
-  std::vector<TRuleSummary> atlas;
-  atlas.reserve(RuleSetCount);
-  for (int index = 0; index < RuleSetCount; ++index) {
-    atlas.push_back(*run.Result(index));
-  }
-  WriteAtlasCsv(std::cout, atlas);
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  return 0;
 }
 
-// Reads standard input to its end, or to just past the longest text the reader takes.
-std::string ReadInput() {
+// Reads standard input to its end, or to just past the longest text the reader takes; nothing
+// when it cannot be read (a folder, or closed).
+std::optional<std::string> ReadInput() {
   std::string text;
   std::array<char, 1 << 16> buffer{};
-  while (text.size() <= RleMaxText &&
-         (std::cin.read(buffer.data(), buffer.size()) || std::cin.gcount() > 0)) {
-    text.append(buffer.data(), static_cast<std::size_t>(std::cin.gcount()));
+  while (text.size() <= RleMaxText) {
+    const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), stdin);
+    text.append(buffer.data(), got);
+    if (got < buffer.size()) {
+      break;
+    }
+  }
+  if (std::ferror(stdin)) {
+    return std::nullopt;
   }
   return text;
 }
 
 int WriteFate(const TSurveyCommand& command) {
-  const TRuleRun run = RunRuleOnText(ReadInput(), command.Rule, command.Options.Generations);
+  const std::optional<std::string> text = ReadInput();
+  if (!text) {
+    std::cerr << "trilife-survey: could not read standard input\n";
+    return 1;
+  }
+  const TRuleRun run = RunRuleOnText(*text, command.Rule, command.Options.Generations);
   if (!run.Read) {
     std::cerr << "trilife-survey: " << run.Line << "\n";
     return 1;
@@ -80,12 +89,23 @@ int Run(const std::vector<std::string>& arguments) {
   return WriteAtlas(command.Options);
 }
 
+// What was written must have reached standard output: a lost write (a full disk, a closed
+// pipe) fails the command, which would otherwise exit 0 with its output gone.
+int WithOutputWritten(int status) {
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "trilife-survey: could not write to standard output\n";
+    return 1;
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
     MakeOutputBinary();
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    return WithOutputWritten(Run(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const std::exception& error) {
     std::cerr << "trilife-survey: " << error.what() << "\n";
     return 1;

@@ -2,11 +2,15 @@
 # Cross-builds the part without Qt for 64-bit Windows (the automaton, trilife-survey.exe and
 # their GoogleTest tests) with Debian's MinGW-w64, runs the tests under wine, and checks that
 # trilife-survey.exe under wine writes byte for byte the CSV of the Linux build for the same
-# seed, and the same fates for a board read as RLE. As root it installs what is missing: g++-mingw-w64-x86-64-posix, wine and wine64 (about
-# 170 MB to download). The build is in build-windows/, the Linux program the one in
+# seed, and the same fates for a board read as RLE. First it compiles the windows for Windows
+# without linking them: every source of the program's Qt targets and every moc file, with
+# MinGW-w64 against Debian's Qt 6 headers (tools/lib/mingw_syntax.py), from the Linux build in
+# build/. As root it installs what is missing: g++-mingw-w64-x86-64-posix, wine and wine64
+# (about 170 MB to download). The build is in build-windows/, the Linux program the one in
 # build/survey/ (built here when missing).
 #
 #   tools/check-windows.sh [--boards S] [--generations G]   (a short survey: 4 and 100)
+#   tools/check-windows.sh --windows-only                    (only the windows' compile)
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,17 +20,29 @@ cd "$repo"
 
 boards=4
 generations=100
+windows_only=false
 while [ $# -gt 0 ]; do
   case $1 in
     --boards) boards=$2; shift 2 ;;
     --generations) generations=$2; shift 2 ;;
-    *) echo "usage: $0 [--boards S] [--generations G]" >&2; exit 2 ;;
+    --windows-only) windows_only=true; shift ;;
+    *) echo "usage: $0 [--boards S] [--generations G] | --windows-only" >&2; exit 2 ;;
   esac
 done
 
-install_missing g++-mingw-w64-x86-64-posix wine wine64 cmake ninja-build googletest
+install_missing g++-mingw-w64-x86-64-posix cmake ninja-build python3 qt6-base-dev
+$windows_only || install_missing wine wine64 googletest
 
 step() { printf '\n=== %s\n' "$*"; }
+
+step "the windows compile for Windows (MinGW-w64, Qt's win32-g++ mkspec, -fsyntax-only)"
+[ -f build/build.ninja ] || cmake --preset default >/dev/null
+# The moc files come from the Linux build's *_autogen targets, one for each Qt target.
+mapfile -t autogen < <(python3 tools/lib/mingw_syntax.py --autogen build)
+[ "${#autogen[@]}" -gt 0 ] || { echo "build/ is configured without the GUI" >&2; exit 1; }
+cmake --build build --target "${autogen[@]}" -j2 >/dev/null
+python3 tools/lib/mingw_syntax.py build
+$windows_only && exit 0
 
 step "cross-build in build-windows/"
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \

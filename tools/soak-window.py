@@ -39,7 +39,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "lib"))
 import identity  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from framebuffer import Screen  # noqa: E402
-from layout import SETTINGS_FIELDS, SETTINGS_TITLE, centre  # noqa: E402
+import layout  # noqa: E402
 from packages import install_missing  # noqa: E402
 from program import (Program, cpu_share, describe_status, is_sanitizer_build,  # noqa: E402
                      sanitizer_environment, sanitizer_reports)
@@ -80,7 +80,8 @@ def main():
         program = Program(program_path, env, out)
         try:
             problems = Soak(program, Desktop(env), Screen(display.screen_file), out, duration,
-                            asan, identity.for_program(program_path)["title"]).run()
+                            asan, identity.for_program(program_path)["title"],
+                            layout.for_program(program_path)).run()
         except Failed as failure:
             problems = [str(failure)]
         finally:
@@ -94,9 +95,10 @@ def main():
 
 
 class Soak:
-    def __init__(self, program, desktop, screen, out, duration, asan, title):
+    def __init__(self, program, desktop, screen, out, duration, asan, title, windows):
         self.program, self.x, self.screen, self.out = program, desktop, screen, out
         self.duration, self.asan, self.title = duration, asan, title
+        self.windows = windows  # the layout of the windows' controls
         self.max_drift_kb = int(os.environ.get("SOAK_MAX_DRIFT_KB", 1024))
         self.settings_every = int(os.environ.get("SOAK_SETTINGS_EVERY", 20))
         self.warmup = int(os.environ.get("SOAK_WARMUP", 10))
@@ -124,7 +126,7 @@ class Soak:
             return None
         time.sleep(0.2)
         self.x.key("c")
-        return self.x.find_window(self.program.pid, SETTINGS_TITLE, seconds=10)
+        return self.x.find_window(self.program.pid, self.windows.settings_title, seconds=10)
 
     def start(self):
         self.main = self.x.find_window(self.program.pid, self.title)
@@ -151,7 +153,8 @@ class Soak:
         settings = self.open_settings()
         if not settings:
             raise Failed("the settings window did not open")
-        self.x.click(*centre(self.x.geometry(settings), SETTINGS_FIELDS["SpinEdit6"]))
+        self.x.click(*self.windows.centre(self.x.geometry(settings),
+                                         self.windows.settings_fields["SpinEdit6"]))
         self.x.key("ctrl+a")
         self.x.type("100")
         self.x.key("Return")

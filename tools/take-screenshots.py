@@ -22,7 +22,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "lib"))
 import identity  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from framebuffer import Screen  # noqa: E402
-from layout import ATLAS_TITLE, SETTINGS_TITLE  # noqa: E402
+import layout  # noqa: E402
 from packages import install_missing  # noqa: E402
 from program import Program  # noqa: E402
 from xvfb import VirtualDisplay  # noqa: E402
@@ -41,6 +41,7 @@ def main():
     sys.stdout.reconfigure(line_buffering=True)
     program_path = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else REPO / "build/app/trilife")
     title = identity.for_program(program_path)["title"]
+    windows = layout.for_program(program_path)
     install_missing("xvfb", "xdotool", "x11-utils")
     with tempfile.TemporaryDirectory() as folder, VirtualDisplay(folder) as display:
         program = Program(program_path.resolve(), display.environment(), folder)
@@ -60,7 +61,7 @@ def main():
             x.key("alt+t")
             time.sleep(0.3)
             x.key("c")
-            settings = x.find_window(program.pid, SETTINGS_TITLE, seconds=10)
+            settings = x.find_window(program.pid, windows.settings_title, seconds=10)
             if not settings:
                 sys.exit("the settings window did not open")
             x.focus(settings)
@@ -81,7 +82,7 @@ def main():
             x.key("F4", "alt+t")
             time.sleep(0.3)
             x.key("m")
-            atlas = x.find_window(program.pid, ATLAS_TITLE, seconds=10)
+            atlas = x.find_window(program.pid, windows.atlas_title, seconds=10)
             if not atlas:
                 sys.exit("the rule atlas did not open")
             time.sleep(5)  # the default survey takes about a second on two cores

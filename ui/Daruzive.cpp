@@ -234,7 +234,7 @@ void TMainForm::ShowSession(const TSessionView& view) {
   }
   EditNum->setText(QString::number(view.Population.Living));
   Plot->SetCurrent(view.Population);
-  Plot->SetFate(FateText(view.Fate, generation));
+  Plot->SetFate(FateHeading(view.Fate, generation));
   E2->setEnabled(view.CanUndo);
   E3->setEnabled(view.CanRedo);
   if (view.BoardChanged) {

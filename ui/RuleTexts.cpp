@@ -1,5 +1,6 @@
 #include "ui/RuleTexts.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cstdint>
 
@@ -20,15 +21,32 @@ QString BoundsTip(const QString& what, int lower, int upper) {
       .arg(counts);
 }
 
-QString FateText(const TFate& fate, qlonglong generation) {
-  const qlonglong first = generation - fate.CycleStartsAgo;
-  switch (fate.Kind) {
+QString FateName(TFateKind kind) {
+  switch (kind) {
     case fkDiesOut:
       return QStringLiteral("全滅");
     case fkStill:
-      return QStringLiteral("静止 (世代 %1 から)").arg(first);
+      return QStringLiteral("静止");
     case fkPeriodic:
-      return QStringLiteral("周期 %1 (世代 %2 から)").arg(fate.Period).arg(first);
+      return QStringLiteral("周期");
+    case fkUnknown:
+      break;
+  }
+  return QStringLiteral("繰り返しなし");
+}
+
+QString FateHeading(const TFate& fate, qlonglong generation) {
+  const qlonglong first = generation - fate.CycleStartsAgo;
+  switch (fate.Kind) {
+    case fkDiesOut:
+      return FateName(fkDiesOut);
+    case fkStill:
+      return QStringLiteral("%1 (世代 %2 から)").arg(FateName(fkStill)).arg(first);
+    case fkPeriodic:
+      return QStringLiteral("%1 %2 (世代 %3 から)")
+          .arg(FateName(fkPeriodic))
+          .arg(fate.Period)
+          .arg(first);
     case fkUnknown:
       break;
   }
@@ -37,20 +55,26 @@ QString FateText(const TFate& fate, qlonglong generation) {
 
 namespace {
 
+// The grid's size as the messages give it: "56 × 28".
+QString GridSizeText() {
+  return QStringLiteral("%1 × %2").arg(RleWidth).arg(RleHeight);
+}
+
 QString RleReason(TRleErrorKind kind) {
   switch (kind) {
     case reTooLong:
-      return QStringLiteral("テキストが長すぎます (1 MB まで)。");
+      return QStringLiteral("テキストが長すぎます (%1 MB まで)。").arg(RleMaxText >> 20);
     case reNoHeader:
       return QStringLiteral("RLE ではありません。見出し行 \"x = …, y = …\" がありません。");
     case reBadHeader:
       return QStringLiteral("見出し行が \"x = 幅, y = 高さ, rule = 規則\" の形ではありません。");
     case reTooLarge:
-      return QStringLiteral("パターンが盤面の 56 × 28 より大きいです。");
+      return QStringLiteral("パターンが盤面の %1 より大きいです。").arg(GridSizeText());
     case reBadPosition:
       return QStringLiteral("#CXRLE の Pos= が二つの整数ではありません。");
     case reOutsideGrid:
-      return QStringLiteral("#CXRLE の位置では、パターンが盤面の 56 × 28 からはみ出します。");
+      return QStringLiteral("#CXRLE の位置では、パターンが盤面の %1 からはみ出します。")
+          .arg(GridSizeText());
     case reOtherRule:
       return QStringLiteral(
                  "このプログラムでは動かない規則です。動かせるのは %1 の形の規則 "
@@ -67,7 +91,8 @@ QString RleReason(TRleErrorKind kind) {
     case reZeroCount:
       return QStringLiteral("繰り返しの数が 0 です。");
     case reCountTooLarge:
-      return QStringLiteral("繰り返しの数が大きすぎます (1,000,000 まで)。");
+      return QStringLiteral("繰り返しの数が大きすぎます (%1 まで)。")
+          .arg(QLocale(QLocale::English).toString(RleMaxCount));
     case reTooManyColumns:
       return QStringLiteral("行のセルの数が見出しの幅を超えています。");
     case reTooManyRows:
@@ -87,20 +112,6 @@ QString RleRefusalText(const TRleError& error) {
       .arg(error.Column);
 }
 
-QString FateName(TFateKind kind) {
-  switch (kind) {
-    case fkDiesOut:
-      return QStringLiteral("全滅");
-    case fkStill:
-      return QStringLiteral("静止");
-    case fkPeriodic:
-      return QStringLiteral("周期");
-    case fkUnknown:
-      break;
-  }
-  return QStringLiteral("繰り返しなし");
-}
-
 QString AtlasTip(const TRuleBounds& rule, const std::optional<TRuleSummary>& summary) {
   const std::string rleRule = RuleString(rule);
   QString tip = QStringLiteral("既存在セル %1, %2 ・ 非存在セル %3, %4\n%5")
@@ -114,11 +125,15 @@ QString AtlasTip(const TRuleBounds& rule, const std::optional<TRuleSummary>& sum
   }
   const int boards = summary->DiesOut + summary->Still + summary->Periodic + summary->NoRepeat;
   const QString none = QStringLiteral("—");
-  tip += QStringLiteral("\n%1 盤面: 全滅 %2, 静止 %3, 周期 %4, 繰り返しなし %5")
+  tip += QStringLiteral("\n%1 盤面: %2 %3, %4 %5, %6 %7, %8 %9")
              .arg(boards)
+             .arg(FateName(fkDiesOut))
              .arg(summary->DiesOut)
+             .arg(FateName(fkStill))
              .arg(summary->Still)
+             .arg(FateName(fkPeriodic))
              .arg(summary->Periodic)
+             .arg(FateName(fkUnknown))
              .arg(summary->NoRepeat);
   tip += QStringLiteral("\n最も多い周期 %1, 決まった世代の中央値 %2, 最後の生存率 %3 %")
              .arg(summary->CommonPeriod > 0 ? QString::number(summary->CommonPeriod) : none)

@@ -13,23 +13,9 @@
 #include "automaton/Seeding.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/ReferenceFate.h"
+#include "tests/support/TestBoards.h"
 
 namespace {
-
-struct TCell {
-  TLayer Layer;
-  int Col, Row;
-};
-
-TBoard BoardWith(const std::vector<TCell>& living) {
-  TBoard board{};
-  ClearInterior(board);
-  for (const TCell& cell : living) {
-    TPlane& plane = cell.Layer == lyDown ? board.CurDown : board.CurUp;
-    plane[CellIndex(cell.Col, cell.Row)] = csAlive;
-  }
-  return board;
-}
 
 std::string Describe(const TBoardFate& fate) {
   return "kind " + std::to_string(fate.Kind) + " period " + std::to_string(fate.Period) +
@@ -67,7 +53,7 @@ constexpr TRuleBounds AllStayBornByAny{0, 7, 1, 7};
 TEST(BoardFate, HandBuiltBoards) {
   const struct {
     const char* Name;
-    std::vector<TCell> Living;
+    std::vector<TCellRef> Living;
     TRuleBounds Rule;
     int Generations;
     TFateKind Kind;

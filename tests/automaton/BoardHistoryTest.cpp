@@ -17,6 +17,7 @@
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"
 #include "tests/support/BoardChecks.h"
+#include "tests/support/TestBoards.h"
 
 void PrintTo(const TFate& fate, std::ostream* out) {
   *out << "{kind " << fate.Kind << ", period " << fate.Period << ", cycle starts "
@@ -29,22 +30,6 @@ using board_checks::CountInterior;
 using board_checks::InvariantViolation;
 
 constexpr TRuleBounds Defaults{};
-
-struct TTriangle {
-  TLayer Layer;
-  int Col;
-  int Row;
-};
-
-// An empty interior with the given triangles alive.
-TBoard BoardOf(std::initializer_list<TTriangle> alive) {
-  TBoard board{};
-  ClearInterior(board);
-  for (const TTriangle& t : alive) {
-    (t.Layer == lyDown ? board.CurDown : board.CurUp)[CellIndex(t.Col, t.Row)] = csAlive;
-  }
-  return board;
-}
 
 TBoard SeededBoard(std::uint32_t seed, int density) {
   TBoard board{};
@@ -82,13 +67,13 @@ struct TOscillator {
 };
 
 TOscillator StillFixture() {
-  return {"still", BoardOf({{lyUp, 14, 13}, {lyDown, 14, 14}, {lyDown, 15, 14}, {lyUp, 15, 14}}),
+  return {"still", BoardWith({{lyUp, 14, 13}, {lyDown, 14, 14}, {lyDown, 15, 14}, {lyUp, 15, 14}}),
           Defaults, 1, 1};
 }
 
 TOscillator PeriodTwoFixture() {
-  return {"period 2", BoardOf({{lyDown, 12, 14}, {lyDown, 14, 13}, {lyDown, 15, 15}}), Defaults, 2,
-          2};
+  return {"period 2", BoardWith({{lyDown, 12, 14}, {lyDown, 14, 13}, {lyDown, 15, 15}}), Defaults,
+          2, 2};
 }
 
 TOscillator PeriodOneHundredTwentyFixture() {
@@ -243,7 +228,7 @@ TEST(BoardHistory, KeepsTheLastThousandChangesAndDropsTheOldest) {
 }
 
 TEST(BoardHistoryFate, DiesOutWheneverNothingLives) {
-  TBoard board = BoardOf({{lyDown, 10, 10}});
+  TBoard board = BoardWith({{lyDown, 10, 10}});
   TBoardHistory history(board);
   EXPECT_EQ(history.Fate(), TFate{});
   StepGeneration(board, Defaults);  // a lone triangle has no live neighbour
@@ -281,7 +266,7 @@ TEST(BoardHistoryFate, FindsTheCyclesThatTheRuleRunsInto) {
 TEST(BoardHistoryFate, AnEmptyBoardInACycleIsItsFirstState) {
   // Every empty triangle is born, and then every living one dies: empty, full, empty, …
   const TRuleBounds flip{0, 0, 0, 1};
-  TBoard board = BoardOf({});
+  TBoard board = BoardWith({});
   TBoardHistory history(board);
   const TFate expected[] = {
       {fkUnknown, 0, 0}, {fkDiesOut, 0, 0}, Cycle(2, 3), {fkDiesOut, 0, 0}, Cycle(2, 5)};
@@ -394,8 +379,7 @@ class TReferenceHistory {
     }
     const TState& now = Line[Current];
     std::size_t runStart = Current;
-    while (runStart > 0 && Line[runStart].Kind == ckGeneration &&
-           SameRule(Line[runStart].Rule, now.Rule)) {
+    while (runStart > 0 && Line[runStart].Kind == ckGeneration && Line[runStart].Rule == now.Rule) {
       --runStart;
     }
     std::map<std::string, std::size_t> firstSeen;
@@ -417,11 +401,6 @@ class TReferenceHistory {
   };
   std::vector<TState> Line;
   std::size_t Current = 0;
-
-  static bool SameRule(const TRuleBounds& a, const TRuleBounds& b) {
-    return a.LiveLower == b.LiveLower && a.LiveUpper == b.LiveUpper &&
-           a.EmptyLower == b.EmptyLower && a.EmptyUpper == b.EmptyUpper;
-  }
 
   std::string LivingPattern(std::size_t state) const {
     std::string pattern;

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "automaton/BoardPack.h"
+#include "automaton/IndexGeometry.h"
+#include "automaton/Neighbourhood.h"
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"
 #include "tests/automaton/BoardVectors.h"
-#include "tests/support/BoardChecks.h"
+#include "tests/support/TestBoards.h"
 
 namespace {
 
@@ -33,10 +35,68 @@ std::string Describe(const TRuleBounds& rule) {
          std::to_string(rule.EmptyLower) + " " + std::to_string(rule.EmptyUpper);
 }
 
+// The lane of a board, packed on its own, for comparing patterns.
+TPackState Packed(const TBoard& board, int lane) {
+  TPackState pack;
+  PackLane(pack, lane, board);
+  return pack;
+}
+
+TPackState Stepped(const TPackState& pack, const TRuleBounds& rule) {
+  TPackState next;
+  TPackDigest digest;
+  StepPackAndDigest(pack, next, PackRule(rule), digest);
+  return next;
+}
+
+// The engine counts its neighbours with shifts of its own. One living triangle at a time, in
+// every interior place of both layers, under a rule that gives life to any triangle with a
+// live neighbour: the triangles that come alive must be exactly those whose neighbourhood,
+// from the table that NeighbourSum reads, holds the one that lived.
+TEST(StepPackAndDigest, CountsTheNeighboursThatTheNeighbourTableGives) {
+  const TRuleBounds anyNeighbour{1, 7, 1, 7};
+  for (TLayer probeLayer : {lyDown, lyUp}) {
+    // A ▲ is decided by the ▼ around it, a ▼ by the ▲ around it.
+    const TNeighbourhood deciding = probeLayer == lyDown ? DownAroundUp : UpAroundDown;
+    for (int first = 0; first < InteriorSide * InteriorSide; first += PackLanes) {
+      TPackState pack;
+      for (int lane = 0; lane < PackLanes; ++lane) {
+        const int probe = first + lane < InteriorSide * InteriorSide ? first + lane : first;
+        TBoard board = EmptyBoard();
+        TPlane& plane = probeLayer == lyDown ? board.CurDown : board.CurUp;
+        plane[CellIndex(InteriorFirst + probe / InteriorSide,
+                        InteriorFirst + probe % InteriorSide)] = csAlive;
+        PackLane(pack, lane, board);
+      }
+      const TPackState next = Stepped(pack, anyNeighbour);
+      for (int lane = 0; lane < PackLanes; ++lane) {
+        const int probe = first + lane < InteriorSide * InteriorSide ? first + lane : first;
+        const int probeCol = InteriorFirst + probe / InteriorSide;
+        const int probeRow = InteriorFirst + probe % InteriorSide;
+        const auto at = static_cast<std::size_t>(lane);
+        for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+          const auto r = static_cast<std::size_t>(row);
+          const std::uint32_t own = probeLayer == lyDown ? next.Down[r][at] : next.Up[r][at];
+          ASSERT_EQ(own, 0u) << "a lone triangle has no live neighbour and dies";
+          const std::uint32_t other = probeLayer == lyDown ? next.Up[r][at] : next.Down[r][at];
+          for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+            bool touches = false;
+            for (const TNeighbourOffset& offset : NeighbourOffsets(deciding, row)) {
+              touches |= col + offset.Col == probeCol && row + offset.Row == probeRow;
+            }
+            ASSERT_EQ((other >> col & 1u) != 0, touches)
+                << "probe " << probeCol << ", " << probeRow << " in layer " << probeLayer
+                << ": the other layer's triangle at " << col << ", " << row;
+          }
+        }
+      }
+    }
+  }
+}
+
 // Sixteen different boards in the lanes of one pack, under rules with bounds from far below 0 to
-// far above 6: every lane must step exactly as StepGeneration steps its board, newborn marks
-// and next planes included.
-TEST(StepPack, GivesEveryLaneTheBoardThatStepGenerationGives) {
+// far above 6: every lane must give the living pattern that StepGeneration gives its board.
+TEST(StepPackAndDigest, GivesEveryLaneThePatternThatStepGenerationGives) {
   std::mt19937 engine(20240611);
   const int extremes[] = {INT_MIN, -1, 0, 6, 7, INT_MAX};
   for (int trial = 0; trial < 60; ++trial) {
@@ -51,12 +111,11 @@ TEST(StepPack, GivesEveryLaneTheBoardThatStepGenerationGives) {
       PackLane(pack, lane, boards[static_cast<std::size_t>(lane)]);
     }
     for (int generation = 1; generation <= 12; ++generation) {
-      TPackState next;
-      StepPack(pack, next, PackRule(rule));
+      const TPackState next = Stepped(pack, rule);
       for (int lane = 0; lane < PackLanes; ++lane) {
         TBoard& board = boards[static_cast<std::size_t>(lane)];
         StepGeneration(board, rule);
-        ASSERT_EQ(board_checks::BoardDifference(UnpackLane(pack, next, lane), board), "")
+        ASSERT_TRUE(SameLane(next, Packed(board, lane), lane))
             << "rule " << Describe(rule) << ", lane " << lane << ", generation " << generation;
       }
       pack = next;
@@ -64,24 +123,17 @@ TEST(StepPack, GivesEveryLaneTheBoardThatStepGenerationGives) {
   }
 }
 
-TEST(StepPack, MatchesTheSharedBoardVectors) {
+TEST(StepPackAndDigest, MatchesTheSharedBoardVectors) {
   for (const char* name : {"default-1.txt", "default-25.txt", "out-of-range.txt", "s1-5-b3-5.txt",
                            "wide-bounds.txt"}) {
     const TBoardVector vector = ReadBoardVector(std::string(TRILIFE_TEST_DATA_DIR) + "/" + name);
     ASSERT_GT(vector.Generations, 0);
     const int lane = 11;  // any lane but the first
-    TPackState pack;
-    PackLane(pack, lane, vector.Start);
-    TPackState next;
+    TPackState pack = Packed(vector.Start, lane);
     for (int generation = 0; generation < vector.Generations; ++generation) {
-      StepPack(pack, next, PackRule(vector.Bounds));
-      if (generation + 1 < vector.Generations) {
-        pack = next;
-      }
+      pack = Stepped(pack, vector.Bounds);
     }
-    const TBoard board = UnpackLane(pack, next, lane);
-    EXPECT_EQ(board.CurDown, vector.End.CurDown) << name;
-    EXPECT_EQ(board.CurUp, vector.End.CurUp) << name;
+    EXPECT_TRUE(SameLane(pack, Packed(vector.End, lane), lane)) << name;
   }
 }
 
@@ -97,13 +149,9 @@ TEST(StepPackAndDigest, DigestsTheStateItGives) {
     PackLane(pack, lane, board);
   }
   const TRuleBounds rule{1, 3, 2, 3};  // the last lane stays empty
-  TPackState plain;
   TPackState digested;
   TPackDigest digest;
-  StepPack(pack, plain, PackRule(rule));
   StepPackAndDigest(pack, digested, PackRule(rule), digest);
-  EXPECT_EQ(plain.Down, digested.Down);
-  EXPECT_EQ(plain.Up, digested.Up);
   const TPackDigest again = DigestPack(digested);
   EXPECT_EQ(digest.Hash, again.Hash);
   EXPECT_EQ(digest.Living, again.Living);
@@ -113,10 +161,14 @@ TEST(StepPackAndDigest, DigestsTheStateItGives) {
   }
   EXPECT_EQ(digest.Living[PackLanes - 1], 0u);
 
+  // Lane 2's pattern copied into two other lanes.
   TPackState copies;
-  const TBoard board = UnpackLane(pack, digested, 2);
-  PackLane(copies, 0, board);
-  PackLane(copies, 9, board);
+  for (std::size_t row = 0; row < BoardSize; ++row) {
+    for (const std::size_t lane : {0, 9}) {
+      copies.Down[row][lane] = digested.Down[row][2];
+      copies.Up[row][lane] = digested.Up[row][2];
+    }
+  }
   const TPackDigest copied = DigestPack(copies);
   EXPECT_EQ(copied.Hash[0], digest.Hash[2]);
   EXPECT_EQ(copied.Hash[9], digest.Hash[2]);

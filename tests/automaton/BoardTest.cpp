@@ -5,8 +5,11 @@
 #include "automaton/Board.h"
 #include "automaton/IndexGeometry.h"
 #include "tests/support/BoardChecks.h"
+#include "tests/support/TestBoards.h"
 
 namespace {
+
+using board_checks::CountInterior;
 
 TBoard StaticBoard;
 
@@ -119,6 +122,39 @@ TEST(BoardChecks, ReportTheFirstUnsoundCell) {
   EXPECT_EQ(board_checks::InvariantViolation(board), "");
   board.NextUp[CellIndex(0, 5)] = csEmpty;
   EXPECT_EQ(board_checks::InvariantViolation(board), "NextUp(0, 5) holds 1");
+}
+
+TEST(ClearBorder, WritesOnlyTheRingsOfTheCurrentPlanes) {
+  TBoard board = BoardFilledWith(csAlive);
+  ClearBorder(board);
+  for (const TPlane* plane : {&board.CurDown, &board.CurUp}) {
+    EXPECT_EQ(CountInterior(*plane, csAlive), 784);
+    int ring = 0;
+    for (int col = 0; col < BoardSize; ++col) {
+      for (int row = 0; row < BoardSize; ++row) {
+        if (!IsInterior(col, row)) {
+          ring += (*plane)[CellIndex(col, row)] == csBorder ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_EQ(ring, 116);
+  }
+  for (const TPlane* plane : {&board.NextDown, &board.NextUp}) {
+    for (TCellState state : *plane) {
+      ASSERT_EQ(state, csAlive);
+    }
+  }
+}
+
+TEST(ClearInterior, EmptiesTheInteriorOfTheCurrentPlanesOnly) {
+  TBoard board = BoardFilledWith(csNewborn);
+  ClearInterior(board);
+  EXPECT_EQ(CountInterior(board.CurDown, csEmpty), 784);
+  EXPECT_EQ(CountInterior(board.CurUp, csEmpty), 784);
+  EXPECT_EQ(board.CurDown[CellIndex(0, 0)], csNewborn);
+  EXPECT_EQ(board.CurUp[CellIndex(29, 13)], csNewborn);
+  EXPECT_EQ(CountInterior(board.NextDown, csNewborn), 784);
+  EXPECT_EQ(CountInterior(board.NextUp, csNewborn), 784);
 }
 
 }  // namespace

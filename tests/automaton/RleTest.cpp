@@ -34,13 +34,12 @@ TCellState& CellOf(TBoard& board, TLayer layer, int col, int row) {
   return (layer == lyDown ? board.CurDown : board.CurUp)[CellIndex(col, row)];
 }
 
-TBoard BoardOf(const TGridCells& cells) {
-  TBoard board = EmptyBoard();
+TBoard GridBoard(const TGridCells& cells) {
+  std::vector<TCellRef> alive;
   for (const auto& [x, y] : cells) {
-    const TRleCell cell = RleCellAt(x, y);
-    CellOf(board, cell.Layer, cell.Col, cell.Row) = csAlive;
+    alive.push_back(RleCellAt(x, y));
   }
-  return board;
+  return BoardWith(alive);
 }
 
 // What a board reads back as: its current planes with newborns alive, the next planes empty.
@@ -61,7 +60,7 @@ std::string GridPicture(const TBoard& board) {
   std::string picture;
   for (int y = 0; y < RleHeight; ++y) {
     for (int x = 0; x < RleWidth; ++x) {
-      const TRleCell cell = RleCellAt(x, y);
+      const TCellRef cell = RleCellAt(x, y);
       const TPlane& plane = cell.Layer == lyDown ? board.CurDown : board.CurUp;
       picture += IsLiving(plane[CellIndex(cell.Col, cell.Row)]) ? 'o' : '.';
     }
@@ -333,7 +332,7 @@ TEST(ReadRle, ReadsWhatOtherProgramsWrite) {
   for (const TReading& reading : readings) {
     SCOPED_TRACE(reading.Name);
     const TRlePattern pattern = Accepted(reading.Text);
-    EXPECT_EQ(GridPicture(pattern.Board), GridPicture(BoardOf(reading.Cells)));
+    EXPECT_EQ(GridPicture(pattern.Board), GridPicture(GridBoard(reading.Cells)));
     EXPECT_EQ(board_checks::InvariantViolation(pattern.Board), "");
     EXPECT_TRUE(pattern.Board.NextDown == TPlane{} && pattern.Board.NextUp == TPlane{});
     ASSERT_EQ(pattern.Bounds.has_value(), reading.Bounds.has_value());

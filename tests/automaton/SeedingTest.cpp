@@ -7,20 +7,12 @@
 #include "automaton/Seeding.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/RecordingRandomSource.h"
+#include "tests/support/TestBoards.h"
 
 namespace {
 
 using board_checks::CountInterior;
 using board_checks::InvariantViolation;
-
-// Fills every plane, ring included, with one state, so that a test sees what a fill touches.
-TBoard BoardOf(TCellState state) {
-  TBoard board{};
-  for (TPlane* plane : {&board.CurDown, &board.CurUp, &board.NextDown, &board.NextUp}) {
-    plane->fill(state);
-  }
-  return board;
-}
 
 TEST(SeedStart, SeedsOnceFromTheClockThenDraws1800TimesOneInThree) {
   TBoard board{};
@@ -98,30 +90,8 @@ TEST(FillStart, DrawsFromTheSourceAsSeededAndNeverFromTheClock) {
   EXPECT_NE(board.CurDown, fill(8, other).CurDown);
 }
 
-TEST(ClearBorder, WritesOnlyTheRingsOfTheCurrentPlanes) {
-  TBoard board = BoardOf(csAlive);
-  ClearBorder(board);
-  for (const TPlane* plane : {&board.CurDown, &board.CurUp}) {
-    EXPECT_EQ(CountInterior(*plane, csAlive), 784);
-    int ring = 0;
-    for (int col = 0; col < BoardSize; ++col) {
-      for (int row = 0; row < BoardSize; ++row) {
-        if (!IsInterior(col, row)) {
-          ring += (*plane)[CellIndex(col, row)] == csBorder ? 1 : 0;
-        }
-      }
-    }
-    EXPECT_EQ(ring, 116);
-  }
-  for (const TPlane* plane : {&board.NextDown, &board.NextUp}) {
-    for (TCellState state : *plane) {
-      ASSERT_EQ(state, csAlive);
-    }
-  }
-}
-
 TEST(SeedByDensity, Draws1568TimesInTheInteriorOnlyDownFirst) {
-  TBoard board = BoardOf(csNewborn);
+  TBoard board = BoardFilledWith(csNewborn);
   TRecordingRandomSource random;
   // Alive only at draw 1 (▲ of (1, 1)) and draw 56 (▼ of (2, 1)).
   random.Script = [](std::size_t index, int n) { return index == 1 || index == 56 ? n - 1 : 0; };
@@ -170,17 +140,6 @@ TEST(SeedByDensity, AliveShareFollowsTheDensity) {
     EXPECT_LE(alive, c.MaxAlive) << c.Density;
     EXPECT_EQ(random.DrawRanges.size(), 1568u) << c.Density;
   }
-}
-
-TEST(ClearInterior, EmptiesTheInteriorOfTheCurrentPlanesOnly) {
-  TBoard board = BoardOf(csNewborn);
-  ClearInterior(board);
-  EXPECT_EQ(CountInterior(board.CurDown, csEmpty), 784);
-  EXPECT_EQ(CountInterior(board.CurUp, csEmpty), 784);
-  EXPECT_EQ(board.CurDown[CellIndex(0, 0)], csNewborn);
-  EXPECT_EQ(board.CurUp[CellIndex(29, 13)], csNewborn);
-  EXPECT_EQ(CountInterior(board.NextDown, csNewborn), 784);
-  EXPECT_EQ(CountInterior(board.NextUp, csNewborn), 784);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -79,6 +80,17 @@ TEST(RunSurvey, GivesTheSameAtlasOnOneThreadOrTwoAndFromTheSameSeed) {
   EXPECT_EQ(Atlas({11, 5, 60, 2}), one);
   EXPECT_EQ(Atlas({11, 5, 60, 2}), one);
   EXPECT_NE(Atlas({12, 5, 60, 2}), one);
+}
+
+// The command's progress line: counts that never go back, the last of them every rule set.
+TEST(RunSurvey, ReportsItsProgressUpToEveryRuleSet) {
+  std::vector<int> reported;
+  const std::vector<TRuleSummary> atlas =
+      RunSurvey({2, 3, 200, 1}, [&](int done) { reported.push_back(done); });
+  ASSERT_EQ(atlas.size(), std::size_t{RuleSetCount});
+  ASSERT_FALSE(reported.empty());
+  EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+  EXPECT_EQ(reported.back(), RuleSetCount);
 }
 
 TEST(TSurveyRun, FillsInTheResultsItFinishes) {

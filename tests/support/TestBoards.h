@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "automaton/Board.h"
+#include "automaton/CellRef.h"
 #include "automaton/RandomSource.h"
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"
@@ -11,6 +13,24 @@
 inline TBoard EmptyBoard() {
   TBoard board{};
   ClearInterior(board);
+  return board;
+}
+
+// The ring, and an empty interior with the given triangles alive.
+inline TBoard BoardWith(const std::vector<TCellRef>& alive) {
+  TBoard board = EmptyBoard();
+  for (const TCellRef& cell : alive) {
+    (cell.Layer == lyDown ? board.CurDown : board.CurUp)[CellIndex(cell.Col, cell.Row)] = csAlive;
+  }
+  return board;
+}
+
+// Every plane, ring included, filled with one state, so that a test sees what a fill touches.
+inline TBoard BoardFilledWith(TCellState state) {
+  TBoard board{};
+  for (TPlane* plane : {&board.CurDown, &board.CurUp, &board.NextDown, &board.NextUp}) {
+    plane->fill(state);
+  }
   return board;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "survey/AtlasCsv.h"
-#include "survey/FateText.h"
+#include "survey/FateLine.h"
 
 namespace {
 
@@ -40,11 +40,11 @@ TEST(WriteAtlasCsv, WritesTheHeaderThenARowPerRuleSet) {
             "2,4,3,6,1,12,2,1,6,2,0.5000\n");
 }
 
-TEST(FateText, SaysTheFateOnOneLine) {
-  EXPECT_EQ(FateText({fkDiesOut, 0, 5, 0}), "dies out at 5");
-  EXPECT_EQ(FateText({fkStill, 1, 12, 40}), "still from 12");
-  EXPECT_EQ(FateText({fkPeriodic, 6, 212, 40}), "period 6 from 212");
-  EXPECT_EQ(FateText({fkUnknown, 0, 1000, 600}), "no repeat within 1000");
+TEST(FateLine, SaysTheFateOnOneLine) {
+  EXPECT_EQ(FateLine({fkDiesOut, 0, 5, 0}), "dies out at 5");
+  EXPECT_EQ(FateLine({fkStill, 1, 12, 40}), "still from 12");
+  EXPECT_EQ(FateLine({fkPeriodic, 6, 212, 40}), "period 6 from 212");
+  EXPECT_EQ(FateLine({fkUnknown, 0, 1000, 600}), "no repeat within 1000");
 }
 
 }  // namespace

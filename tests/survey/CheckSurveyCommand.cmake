@@ -103,3 +103,30 @@ run_survey(--rule 2,4,2,4)
 if(NOT (code EQUAL 1 AND out STREQUAL "" AND err MATCHES "^trilife-survey: line [0-9]+, column [0-9]+: [^\n]+\n$"))
   fail("bad RLE exited with ${code} and wrote: ${out}${err}")
 endif()
+
+# Standard input that cannot be read says so, and is not taken for text that is not RLE.
+set(input ${WORK})  # a folder
+run_survey(--rule 2,4,2,4)
+if(NOT (code EQUAL 1 AND out STREQUAL "" AND err STREQUAL "trilife-survey: could not read standard input\n"))
+  fail("a folder as standard input exited with ${code} and wrote: ${out}${err}")
+endif()
+unset(input)
+
+# Output that cannot be written fails the command with one line, whatever it was writing. A
+# full device is a Linux one; wine and Windows have none.
+if(NOT EMULATOR AND EXISTS /dev/full)
+  file(WRITE ${WORK}/blinker.rle "x = 56, y = 28\n11$18b2obo!\n")
+  foreach(arguments "--version" "--help" "--rule;2,4,2,4" "--boards;1;--generations;5")
+    execute_process(COMMAND ${SURVEY} ${arguments} INPUT_FILE ${WORK}/blinker.rle
+      OUTPUT_FILE /dev/full RESULT_VARIABLE code ERROR_VARIABLE err)
+    if(NOT (code EQUAL 1 AND err STREQUAL "trilife-survey: could not write to standard output\n"))
+      fail("'${arguments}' into a full device exited with ${code} and wrote: ${err}")
+    endif()
+  endforeach()
+  # Standard input closed.
+  execute_process(COMMAND sh -c "exec 0<&-; \"$0\" --rule 2,4,2,4" ${SURVEY}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT (code EQUAL 1 AND out STREQUAL "" AND err STREQUAL "trilife-survey: could not read standard input\n"))
+    fail("a closed standard input exited with ${code} and wrote: ${out}${err}")
+  endif()
+endif()

@@ -108,7 +108,12 @@ class ClipboardTest : public QObject {
                                << "56 × 28 より大きい";
     QTest::newRow("an unknown character") << "x = 3, y = 1\nozo!"
                                           << "(2 行 2 文字目で";
-    QTest::newRow("too long") << QString(int(RleMaxText) + 1, QLatin1Char('b')) << "長すぎます";
+    QTest::newRow("placed off the grid") << "#CXRLE Pos=27,0\nx = 2, y = 1\n2o!"
+                                         << "盤面の 56 × 28 からはみ出します";
+    QTest::newRow("a count too large") << "x = 1, y = 1\n1000001o!"
+                                       << "繰り返しの数が大きすぎます (1,000,000 まで)";
+    QTest::newRow("too long") << QString(int(RleMaxText) + 1, QLatin1Char('b'))
+                              << "長すぎます (1 MB まで)";
   }
   void aRefusedPasteChangesNothingAndSaysWhy() {
     QFETCH(QString, text);

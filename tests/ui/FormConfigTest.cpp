@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "automaton/Step.h"
 #include "platform/SpinEdit.h"
 #include "platform/Timer.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/BothWindows.h"
-#include "tests/support/ReferenceStep.h"
 #include "tests/support/ShowWindow.h"
 #include "ui/Daruzive.h"
 #include "ui/UnitConfig.h"
@@ -155,7 +155,7 @@ class FormConfigTest : public QObject {
     TypeInto(windows.Config.SpinEdit2, QStringLiteral("5"));
     QCOMPARE(windows.Config.SpinEdit2->text(), QStringLiteral("5"));
     TBoard expected = TMainForm::Board;
-    ReferenceStep(expected, {2, 5, 2, 4});
+    StepGeneration(expected, {2, 5, 2, 4});
     windows.Main.Timer1Timer();
     QCOMPARE(board_checks::BoardDifference(TMainForm::Board, expected), std::string());
 
@@ -163,7 +163,7 @@ class FormConfigTest : public QObject {
     QTest::mouseClick(windows.Config.Button2, Qt::LeftButton);
     QVERIFY(!windows.Config.isVisible());
     expected = TMainForm::Board;
-    ReferenceStep(expected, {2, 5, 2, 4});
+    StepGeneration(expected, {2, 5, 2, 4});
     windows.Main.Timer1Timer();
     QCOMPARE(board_checks::BoardDifference(TMainForm::Board, expected), std::string());
   }
@@ -174,7 +174,7 @@ class FormConfigTest : public QObject {
     TypeInto(windows.Config.SpinEdit1, QStringLiteral("9"));
     QCOMPARE(windows.Config.Settings().Bounds.LiveLower, 9);
     TBoard expected = TMainForm::Board;
-    ReferenceStep(expected, {9, 4, 2, 4});  // no live cell stays
+    StepGeneration(expected, {9, 4, 2, 4});  // no live cell stays
     windows.Main.Timer1Timer();
     QCOMPARE(board_checks::BoardDifference(TMainForm::Board, expected), std::string());
     QTest::keyClick(windows.Config.windowHandle(), Qt::Key_Tab);

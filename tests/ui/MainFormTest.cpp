@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "automaton/Step.h"
 #include "platform/LabeledEdit.h"
 #include "platform/Timer.h"
 #include "tests/support/BoardChecks.h"
-#include "tests/support/ReferenceStep.h"
 #include "tests/support/ShowWindow.h"
 #include "ui/Daruzive.h"
 #include "view/ScreenGeometry.h"
@@ -184,7 +184,7 @@ class MainFormTest : public QObject {
     form.ClientArea()->installEventFilter(&paints);
     for (int tick = 1; tick <= 3; ++tick) {
       TBoard expected = TMainForm::Board;
-      ReferenceStep(expected, TRuleBounds{});
+      StepGeneration(expected, TRuleBounds{});
       const int paintsBefore = paints.Paints;
       form.Timer1Timer();
       QCOMPARE(paints.Paints, paintsBefore + 1);  // drawn before the handler returns

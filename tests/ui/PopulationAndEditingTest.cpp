@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "automaton/Population.h"
+#include "automaton/Step.h"
 #include "platform/LabeledEdit.h"
 #include "platform/Timer.h"
 #include "tests/support/BoardChecks.h"
-#include "tests/support/ReferenceStep.h"
 #include "tests/support/ShowWindow.h"
 #include "tests/support/WindowBoard.h"
 #include "ui/Daruzive.h"
@@ -147,7 +147,7 @@ class PopulationAndEditingTest : public QObject {
     form.N2Click();
     QTest::mouseClick(form.ClientArea(), Qt::LeftButton, {}, Inside(lyDown, 14, 14));
     TBoard expected = TMainForm::Board;
-    ReferenceStep(expected, TRuleBounds{});
+    StepGeneration(expected, TRuleBounds{});
     form.Timer1Timer();
     QCOMPARE(BoardDifference(TMainForm::Board, expected), std::string());
     form.N3Click();
@@ -159,7 +159,7 @@ class PopulationAndEditingTest : public QObject {
     QCOMPARE(form.N4->text(), QStringLiteral("1世代進める"));
     QCOMPARE(form.N4->shortcut(), QKeySequence(Qt::Key_F6));
     TBoard expected = TMainForm::Board;
-    ReferenceStep(expected, TRuleBounds{});
+    StepGeneration(expected, TRuleBounds{});
     QTest::keyClick(form.windowHandle(), Qt::Key_F6);
     QCOMPARE(BoardDifference(TMainForm::Board, expected), std::string());
     QCOMPARE(form.EditGen->text(), QStringLiteral("1"));

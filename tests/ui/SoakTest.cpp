@@ -5,12 +5,12 @@
 #include <random>
 #include <stdexcept>
 
+#include "automaton/Step.h"
 #include "platform/ExceptionReport.h"
 #include "platform/LabeledEdit.h"
 #include "platform/SpinEdit.h"
 #include "platform/Timer.h"
 #include "tests/support/BoardChecks.h"
-#include "tests/support/ReferenceStep.h"
 #include "ui/Daruzive.h"
 #include "ui/UnitConfig.h"
 
@@ -77,7 +77,7 @@ class SoakTest : public QObject {
         const TRuleBounds typed{
             SpinTextValue(bounds[0]->text(), 0), SpinTextValue(bounds[1]->text(), 0),
             SpinTextValue(bounds[2]->text(), 0), SpinTextValue(bounds[3]->text(), 0)};
-        ReferenceStep(expected, typed);
+        StepGeneration(expected, typed);
       }
       form.Timer1Timer();
       if (newBounds && !board_checks::BoardDifference(TMainForm::Board, expected).empty()) {

@@ -15,7 +15,6 @@
 #include "platform/Timer.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/BothWindows.h"
-#include "tests/support/ReferenceStep.h"
 #include "tests/support/ShowWindow.h"
 #include "tests/support/WindowBoard.h"
 #include "ui/Daruzive.h"

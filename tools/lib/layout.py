@@ -1,25 +1,51 @@
 """Where the program's windows put their controls, for the scripts that click them: pixels
 from the top-left of each window's client area (below the main window's menu bar), as
-(left, top, width, height). The window tests pin the same positions.
+(left, top, width, height).
+
+The windows' definitions are the one home of these rectangles. A build asks the windows
+themselves and writes the answer into layout.json in its folder (target layout_json, built
+with the program); this module reads it.
+
+    layout = for_program(program)    # the layout of the build that made BUILD/app/NAME
+    layout.settings_fields["SpinEdit6"], layout.centre(origin, layout.main_controls["EditGen"])
 """
 
-SETTINGS_TITLE = "設定"
-ATLAS_TITLE = "ルール地図"
-
-MAIN_CLIENT_HEIGHT = 526  # the menu bar is what the window has above it
-BOARD = (8, 8, 584, 510)
-BOARD_MARGIN = (596, 522)  # beside and below the triangles: a click there changes nothing
-MAIN_CONTROLS = {"Create": (672, 128, 57, 25), "EditGen": (616, 32, 97, 20),
-                 "EditNum": (616, 80, 97, 20), "plot": (600, 160, 129, 345),
-                 "status box": (600, 0, 129, 121)}
-
-SETTINGS_FIELDS = {"SpinEdit1": (96, 40, 81, 21), "SpinEdit2": (192, 40, 81, 21),
-                   "SpinEdit3": (96, 64, 81, 21), "SpinEdit4": (192, 64, 81, 21),
-                   "SpinEdit5": (72, 124, 57, 21), "SpinEdit6": (208, 124, 65, 21)}
-SETTINGS_BUTTONS = {"OK": (296, 16, 73, 25), "Cancel": (296, 48, 73, 25),
-                    "Update": (296, 80, 73, 25)}
+import json
+import pathlib
 
 
-def centre(origin, area):
-    """The screen point at the centre of area, for a window whose client area is at origin."""
-    return origin[0] + area[0] + area[2] // 2, origin[1] + area[1] + area[3] // 2
+class Layout:
+    """The windows' rectangles and titles, as layout.json gives them."""
+
+    def __init__(self, data):
+        self.main_client_height = data["main_client"][3]  # the menu bar is above it
+        self.main_controls = {name: tuple(area) for name, area in data["main_controls"].items()}
+        self.settings_fields = {name: tuple(area) for name, area in data["settings_fields"].items()}
+        self.settings_buttons = {name: tuple(area)
+                                 for name, area in data["settings_buttons"].items()}
+        self.settings_title = data["settings_title"]
+        self.atlas_title = data["atlas_title"]
+        # The board's area with 8 px kept clear of its edges, for clicks on triangles, and a
+        # point beside and below the triangles, where a click changes nothing.
+        left, top, width, height = data["board_area"]
+        self.board = (left + 8, top + 8, width - 16, height - 16)
+        self.board_margin = (left + width - 4, top + height - 4)
+
+    @staticmethod
+    def centre(origin, area):
+        """The screen point at the centre of area, for a window whose client area is at
+        origin."""
+        return origin[0] + area[0] + area[2] // 2, origin[1] + area[1] + area[3] // 2
+
+
+def load(build_dir):
+    """The layout that the build in build_dir wrote."""
+    path = pathlib.Path(build_dir) / "layout.json"
+    if not path.is_file():
+        raise SystemExit(f"no {path}: build the target layout_json (it comes with trilife)")
+    return Layout(json.loads(path.read_text(encoding="utf-8")))
+
+
+def for_program(program):
+    """The layout of the build that made program (BUILD/app/NAME)."""
+    return load(pathlib.Path(program).resolve().parent.parent)

@@ -1,6 +1,6 @@
-"""A virtual display for the Python scripts, started as tools/lib/xvfb.sh starts it for the
-shell ones: Xvfb on a free display, its screen kept in a file (see framebuffer.py), and
-optionally a window manager, for scripts that move windows or close them by their close box.
+"""A virtual display for the Python scripts: Xvfb on a free display, its screen kept in a
+file (see framebuffer.py), and optionally a window manager, for scripts that move windows or
+close them by their close box.
 
     with VirtualDisplay(folder) as display:
         subprocess.run(program, env=display.environment())

@@ -1,6 +1,6 @@
-#include "survey/FateText.h"
+#include "survey/FateLine.h"
 
-std::string FateText(const TBoardFate& fate) {
+std::string FateLine(const TBoardFate& fate) {
   const std::string generation = std::to_string(fate.Generation);
   switch (fate.Kind) {
     case fkDiesOut:
