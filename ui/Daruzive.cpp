@@ -213,6 +213,10 @@ void TMainForm::ChooseRule(const TRuleBounds& rule) {
     FormConfig->SetBounds(rule);
   }
   C2Click();
+  // Chosen in the atlas: the settings go beside it, off the squares just clicked.
+  if (FormConfig && FormAtlas) {
+    KeepBeside(*FormConfig, *FormAtlas);
+  }
 }
 
 TRuleSettings TMainForm::Settings() const {

@@ -1,6 +1,7 @@
 #include "view/ScreenFit.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -23,4 +24,41 @@ TPixelRect FitOnScreen(const TPixelRect& frame, const TPixelRect& available) {
   return {FitSpan(frame.Left, frame.Width, available.Left, available.Width),
           FitSpan(frame.Top, frame.Height, available.Top, available.Height), frame.Width,
           frame.Height};
+}
+
+TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
+                       const TPixelRect& available) {
+  const std::int64_t anchorRight = std::int64_t{anchor.Left} + anchor.Width;
+  const std::int64_t anchorBottom = std::int64_t{anchor.Top} + anchor.Height;
+  const std::int64_t freeRight = std::int64_t{available.Left} + available.Width;
+  const std::int64_t freeBottom = std::int64_t{available.Top} + available.Height;
+  struct TSide {
+    std::int64_t Room;    // beside the anchor, along the axis the window goes
+    std::int64_t Needed;  // the window's extent along it
+    std::int64_t Left;
+    std::int64_t Top;
+  };
+  const TSide sides[] = {
+      {freeRight - anchorRight, frame.Width, anchorRight, anchor.Top},
+      {std::int64_t{anchor.Left} - available.Left, frame.Width,
+       std::int64_t{anchor.Left} - frame.Width, anchor.Top},
+      {freeBottom - anchorBottom, frame.Height, anchor.Left, anchorBottom},
+      {std::int64_t{anchor.Top} - available.Top, frame.Height, anchor.Left,
+       std::int64_t{anchor.Top} - frame.Height},
+  };
+  const TSide* best = &sides[0];
+  for (const TSide& side : sides) {
+    if (side.Room >= side.Needed) {
+      best = &side;
+      break;
+    }
+    if (side.Room - side.Needed > best->Room - best->Needed) {
+      best = &side;
+    }
+  }
+  // The other axis, and a side without room, are brought onto the screen as a window is.
+  const auto clamp = [](std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+  };
+  return FitOnScreen({clamp(best->Left), clamp(best->Top), frame.Width, frame.Height}, available);
 }
