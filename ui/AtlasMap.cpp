@@ -1,5 +1,6 @@
 #include "ui/AtlasMap.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 
 #include "automaton/Rle.h"
 #include "ui/RuleTexts.h"
+#include "view/ScreenFit.h"
 
 namespace {
 
@@ -165,10 +167,28 @@ void TAtlasMap::MoveCursor(int index) {
 }
 
 void TAtlasMap::ShowCursorTip() {
-  // Beside the square, as a hover would show it, so that it does not hide the squares around.
-  const QRect square = Rect(Shape.SquareRect(Cursor));
-  QToolTip::showText(mapToGlobal(square.bottomRight() + QPoint(4, 4)), SquareTip(Cursor), this,
-                     square);
+  // Beside the square, off the mouse pointer, which may be anywhere: no area to leave.
+  const QString tip = SquareTip(Cursor);
+  const QRect text =
+      QFontMetrics(QToolTip::font()).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, tip);
+  const QPoint pointer = mapFromGlobal(QCursor::pos());
+  // The tip's frame and margins add a few pixels to its text.
+  const TPixelPoint at = PlaceTip(Shape.SquareRect(Cursor), {text.width() + 12, text.height() + 12},
+                                  {pointer.x(), pointer.y()});
+  // Qt puts a tip 2 px right of and 16 px below the point it is given.
+  QToolTip::showText(mapToGlobal(QPoint(at.X - 2, at.Y - 16)), tip, this);
+}
+
+void TAtlasMap::keyReleaseEvent(QKeyEvent* event) {
+  // A tooltip hides at any key, so the one the press showed is shown again at its release.
+  const int key = event->key();
+  if (hasFocus() &&
+      (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
+    ShowCursorTip();
+    event->accept();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
 }
 
 void TAtlasMap::mouseReleaseEvent(QMouseEvent* event) {
@@ -201,7 +221,7 @@ void TAtlasMap::paintEvent(QPaintEvent*) {
   if (hasFocus()) {
     // The keyboard's cursor: a wider frame in the highlight colour, around the outline.
     const QRect square = Rect(Shape.SquareRect(Cursor));
-    painter.setPen(QPen(palette().highlight().color(), 2));
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
     painter.drawRect(square.adjusted(-3, -3, 2, 2));
   }
   PaintLabels(painter);

@@ -7,15 +7,20 @@ namespace {
 
 constexpr std::string_view Ellipsis = "…";
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
+// The text's words, split at spaces; with `grouped`, a part in parentheses is one word.
+std::vector<std::string> Words(std::string_view text, bool grouped) {
+  std::vector<std::string> words;
+  int depth = 0;
   std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    if (end > start) {
-      words.push_back(text.substr(start, end - start));
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    const char c = at < text.size() ? text[at] : ' ';
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (c == ' ' && (!grouped || depth <= 0 || at == text.size())) {
+      if (at > start) {
+        words.emplace_back(text.substr(start, at - start));
+      }
+      start = at + 1;
     }
-    start = end + 1;
   }
   return words;
 }
@@ -73,12 +78,14 @@ double PlotSampleX(const TPixelRect& area, int i, int size, int capacity) {
   return right - dx * (size - 1 - i);
 }
 
-TTextLines BreakAtSpaces(std::string_view text, int lineWidth, int maxLines,
-                         const std::function<int(std::string_view)>& widthOf) {
+namespace {
+
+TTextLines BreakWords(const std::vector<std::string>& words, int lineWidth, int maxLines,
+                      const std::function<int(std::string_view)>& widthOf) {
   TTextLines result;
   std::string line;
   const auto lastLine = [&] { return static_cast<int>(result.Lines.size()) >= maxLines - 1; };
-  for (const std::string_view word : Words(text)) {
+  for (const std::string& word : words) {
     if (maxLines < 1) {
       result.Shortened = true;
       return result;
@@ -120,4 +127,16 @@ TTextLines BreakAtSpaces(std::string_view text, int lineWidth, int maxLines,
     result.Lines.push_back(std::move(line));
   }
   return result;
+}
+
+}  // namespace
+
+TTextLines BreakAtSpaces(std::string_view text, int lineWidth, int maxLines,
+                         const std::function<int(std::string_view)>& widthOf) {
+  // "(世代 465 から)" reads best on one line; where it does not fit there, any space will do.
+  TTextLines grouped = BreakWords(Words(text, true), lineWidth, maxLines, widthOf);
+  if (!grouped.Shortened) {
+    return grouped;
+  }
+  return BreakWords(Words(text, false), lineWidth, maxLines, widthOf);
 }

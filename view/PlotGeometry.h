@@ -30,8 +30,9 @@ double PlotValueY(const TPixelRect& area, double value, int top);
 double PlotSampleX(const TPixelRect& area, int i, int size, int capacity);
 
 // A text laid out on at most `maxLines` lines of `lineWidth` pixels, broken only at spaces, so
-// that no word or number is split. Where it does not fit, its last line ends in "…" after as
-// many words as fit, and a word too wide for a line of its own is cut there.
+// that no word or number is split, and a part in parentheses kept on one line where it fits. Where
+// it does not fit, its last line ends in "…" after as many words as fit, and a word too wide for a
+// line of its own is cut there.
 struct TTextLines {
   std::vector<std::string> Lines;
   bool Shortened = false;

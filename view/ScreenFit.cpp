@@ -62,3 +62,14 @@ TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
   };
   return FitOnScreen({clamp(best->Left), clamp(best->Top), frame.Width, frame.Height}, available);
 }
+
+TPixelPoint PlaceTip(const TPixelRect& anchor, TPixelPoint size, TPixelPoint pointer) {
+  constexpr int Offset = 4;
+  const int right = anchor.Left + anchor.Width + Offset;
+  const int below = anchor.Top + anchor.Height + Offset;
+  const int above = anchor.Top - Offset - size.Y;
+  const bool coversBelow = pointer.X >= right && pointer.X < right + size.X && pointer.Y >= below &&
+                           pointer.Y < below + size.Y;
+  // Above, the tip spans other rows than below: the pointer cannot be under both.
+  return {right, coversBelow ? above : below};
+}

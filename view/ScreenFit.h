@@ -13,3 +13,8 @@ TPixelRect FitOnScreen(const TPixelRect& frame, const TPixelRect& available);
 // screen as FitOnScreen does.
 TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
                        const TPixelRect& available);
+
+// Where a tip of `size` goes beside `anchor`, 4 px off it: below and to the right, or above
+// and to the right where that would cover `pointer` (a tip shown under the mouse pointer is
+// hidden at once, as the pointer leaves the window under it).
+TPixelPoint PlaceTip(const TPixelRect& anchor, TPixelPoint size, TPixelPoint pointer);

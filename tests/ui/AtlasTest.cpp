@@ -104,7 +104,7 @@ class AtlasTest : public QObject {
     QCOMPARE(atlas.Map->CursorSquare(), 0);
     const TPixelRect square = atlas.Map->Geometry().SquareRect(0);
     const QPoint ring(square.Left - 3, square.Top + square.Height / 2);
-    const QColor highlight = atlas.Map->palette().highlight().color();
+    const QColor highlight = atlas.Map->palette().color(QPalette::Active, QPalette::Highlight);
     QCOMPARE(atlas.Map->grab().toImage().pixelColor(ring), highlight);
     atlas.Map->clearFocus();
     QTRY_VERIFY(!atlas.Map->hasFocus());

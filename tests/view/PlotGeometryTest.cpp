@@ -32,16 +32,18 @@ TTextLines Lay(std::string_view text) {
 
 using TLines = std::vector<std::string>;
 
-TEST(PlotFate, LinesBreakOnlyBetweenWords) {
+TEST(PlotFate, LinesBreakOnlyBetweenWordsKeepingAPartInParenthesesTogether) {
   const struct {
     const char* Text;
     TLines Lines;
   } cases[] = {
       {"全滅", {"全滅"}},
       {"静止 (世代 12 から)", {"静止 (世代 12 から)"}},
-      {"周期 672 (世代 465 から)", {"周期 672 (世代 465", "から)"}},
+      {"周期 672 (世代 465 から)", {"周期 672", "(世代 465 から)"}},
+      // The part in parentheses is too wide for a line: any space will do.
       {"周期 672 (世代 123456789012 から)", {"周期 672 (世代", "123456789012 から)"}},
-      {"宇宙船 周期 2 → (世代 1234 から)", {"宇宙船 周期 2 → (世代", "1234 から)"}},
+      {"宇宙船 周期 2 → (世代 1234 から)", {"宇宙船 周期 2 →", "(世代 1234 から)"}},
+      {"(a b) (c d)", {"(a b) (c d)"}},
       {"", {}},
   };
   for (const auto& c : cases) {

@@ -52,4 +52,22 @@ TEST(ScreenFit, AWindowGoesBesideAnotherOnTheFirstSideWithRoom) {
   }
 }
 
+// A 100 × 50 tip beside a 10 × 10 square at 200, 300.
+TEST(ScreenFit, ATipGoesBesideItsSquareAwayFromThePointer) {
+  const struct {
+    const char* Name;
+    TPixelPoint Pointer;
+    TPixelPoint Place;
+  } cases[] = {
+      {"pointer elsewhere: below right", {0, 0}, {214, 314}},
+      {"pointer just outside it", {314, 314}, {214, 314}},
+      {"pointer below right: above right", {250, 330}, {214, 246}},
+      {"pointer right of the square, between the two places", {250, 300}, {214, 314}},
+      {"pointer in the lower right place's corner", {214, 363}, {214, 246}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlaceTip({200, 300, 10, 10}, {100, 50}, c.Pointer), c.Place) << c.Name;
+  }
+}
+
 }  // namespace
