@@ -215,7 +215,7 @@ void TMainForm::ChooseRule(const TRuleBounds& rule) {
   C2Click();
   // Chosen in the atlas: the settings go beside it, off the squares just clicked.
   if (FormConfig && FormAtlas) {
-    KeepBeside(*FormConfig, *FormAtlas);
+    KeepBeside(*FormConfig, *FormAtlas, FormAtlas->ChosenSquare());
   }
 }
 

@@ -49,14 +49,14 @@ void KeepOnScreen(QWidget& window) {
   }
 }
 
-void KeepBeside(QWidget& window, const QWidget& anchor) {
+void KeepBeside(QWidget& window, const QWidget& anchor, const QRect& avoid) {
   const QScreen* screen = ScreenOf(anchor);
   const QRect frame = FrameOf(window);
   const QRect beside = FrameOf(anchor);
   if (screen == nullptr || !frame.intersects(beside)) {
     return;
   }
-  const TPixelRect placed =
-      PlaceBeside(PixelRect(frame), PixelRect(beside), PixelRect(screen->availableGeometry()));
+  const TPixelRect placed = PlaceBeside(PixelRect(frame), PixelRect(beside),
+                                        PixelRect(screen->availableGeometry()), PixelRect(avoid));
   window.move(window.pos() + QPoint(placed.Left - frame.x(), placed.Top - frame.y()));
 }

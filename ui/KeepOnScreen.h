@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 
 class QScreen;
 class QWidget;
@@ -10,8 +11,9 @@ class QWidget;
 void KeepOnScreen(QWidget& window);
 
 // Moves a top-level window beside `anchor` (right, left, below or above, the first that fits
-// on the screen) when it now covers part of it; a window clear of it stays where it is.
-void KeepBeside(QWidget& window, const QWidget& anchor);
+// on the screen) when it now covers part of it; a window clear of it stays where it is. Where
+// no side has room, it at least leaves `avoid` (on the screen) uncovered where it can.
+void KeepBeside(QWidget& window, const QWidget& anchor, const QRect& avoid = {});
 
 // The screen a window is on, or the one it will open on.
 QScreen* ScreenOf(const QWidget& window);

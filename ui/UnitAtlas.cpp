@@ -134,6 +134,11 @@ void TFormAtlas::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+QRect TFormAtlas::ChosenSquare() const {
+  const TPixelRect square = Map->Geometry().SquareRect(Map->CursorSquare());
+  return {Map->mapToGlobal(QPoint(square.Left, square.Top)), QSize(square.Width, square.Height)};
+}
+
 void TFormAtlas::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FitToScreen();

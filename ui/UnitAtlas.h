@@ -34,6 +34,8 @@ class TFormAtlas : public QWidget {
   // 再開: surveys again what a stop left undone.
   void Button2Click();
   bool Running() const;
+  // Where the square last chosen (or under the cursor) is on the screen.
+  QRect ChosenSquare() const;
 
   TAtlasMap* Map;
   QLabel* Label1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,14 @@ int FitSpan(int start, int length, int freeStart, int freeLength) {
   return static_cast<int>(std::max<std::int64_t>(fitted, freeStart));
 }
 
+bool Overlap(const TPixelRect& a, const TPixelRect& b) {
+  const auto before = [](const TPixelRect& first, const TPixelRect& second, bool across) {
+    return across ? std::int64_t{first.Left} + first.Width <= second.Left
+                  : std::int64_t{first.Top} + first.Height <= second.Top;
+  };
+  return !(before(a, b, true) || before(b, a, true) || before(a, b, false) || before(b, a, false));
+}
+
 }  // namespace
 
 TPixelRect FitOnScreen(const TPixelRect& frame, const TPixelRect& available) {
@@ -27,7 +36,7 @@ TPixelRect FitOnScreen(const TPixelRect& frame, const TPixelRect& available) {
 }
 
 TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
-                       const TPixelRect& available) {
+                       const TPixelRect& available, const TPixelRect& avoid) {
   const std::int64_t anchorRight = std::int64_t{anchor.Left} + anchor.Width;
   const std::int64_t anchorBottom = std::int64_t{anchor.Top} + anchor.Height;
   const std::int64_t freeRight = std::int64_t{available.Left} + available.Width;
@@ -46,21 +55,33 @@ TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
       {std::int64_t{anchor.Top} - available.Top, frame.Height, anchor.Left,
        std::int64_t{anchor.Top} - frame.Height},
   };
-  const TSide* best = &sides[0];
-  for (const TSide& side : sides) {
-    if (side.Room >= side.Needed) {
-      best = &side;
-      break;
-    }
-    if (side.Room - side.Needed > best->Room - best->Needed) {
-      best = &side;
-    }
-  }
-  // The other axis, and a side without room, are brought onto the screen as a window is.
   const auto clamp = [](std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
   };
-  return FitOnScreen({clamp(best->Left), clamp(best->Top), frame.Width, frame.Height}, available);
+  // The other axis, and a side without room, are brought onto the screen as a window is.
+  const auto placed = [&](const TSide& side) {
+    return FitOnScreen({clamp(side.Left), clamp(side.Top), frame.Width, frame.Height}, available);
+  };
+  for (const TSide& side : sides) {
+    if (side.Room >= side.Needed) {
+      return placed(side);
+    }
+  }
+  // No side has room: of the sides in order of their room, the first that leaves `avoid`
+  // uncovered, else the one with the most.
+  std::vector<const TSide*> order;
+  for (const TSide& side : sides) {
+    order.push_back(&side);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const TSide* a, const TSide* b) {
+    return a->Room - a->Needed > b->Room - b->Needed;
+  });
+  for (const TSide* side : order) {
+    if (!Overlap(placed(*side), avoid)) {
+      return placed(*side);
+    }
+  }
+  return placed(*order.front());
 }
 
 TPixelPoint PlaceTip(const TPixelRect& anchor, TPixelPoint size, TPixelPoint pointer) {

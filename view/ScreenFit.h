@@ -9,10 +9,11 @@ TPixelRect FitOnScreen(const TPixelRect& frame, const TPixelRect& available);
 
 // Where a window whose frame is `frame` should stand so as not to cover `anchor`: right of it,
 // else left, below or above, top or left edges aligned with it, on the first side where it
-// fits whole in `available`. Where no side has room, the side with the most, fitted on the
-// screen as FitOnScreen does.
+// fits whole in `available`. Where no side has room, each is fitted on the screen as
+// FitOnScreen does, and of those, in order of their room, the first that leaves `avoid` (the
+// square just clicked) uncovered; else the one with the most room.
 TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
-                       const TPixelRect& available);
+                       const TPixelRect& available, const TPixelRect& avoid = {0, 0, 0, 0});
 
 // Where a tip of `size` goes beside `anchor`, 4 px off it: below and to the right, or above
 // and to the right where that would cover `pointer` (a tip shown under the mouse pointer is

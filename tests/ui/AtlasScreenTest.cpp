@@ -88,6 +88,8 @@ class AtlasScreenTest : public QObject {
                       available.bottom() - beside.bottom() >= config.height() ||
                       beside.top() - available.top() >= config.height();
     QVERIFY2(available.contains(config.topLeft()), qPrintable(Describe(config)));
+    // Never on the square just clicked.
+    QVERIFY2(!config.intersects(atlas->ChosenSquare()), qPrintable(Describe(config)));
     if (room) {
       QVERIFY2(!config.intersects(beside),
                qPrintable(Describe(config) + " over " + Describe(beside)));

@@ -52,6 +52,32 @@ TEST(ScreenFit, AWindowGoesBesideAnotherOnTheFirstSideWithRoom) {
   }
 }
 
+// On an 800 × 600 screen no side of a 476 × 582 atlas has room for a 383 × 181 window: it
+// goes where it leaves the square just clicked uncovered.
+TEST(ScreenFit, WithoutRoomTheClickedSquareStaysUncovered) {
+  const TPixelRect screen{0, 0, 800, 600};
+  const TPixelRect atlas{101, 15, 476, 582};
+  const TPixelRect window{300, 200, 383, 181};
+  const struct {
+    const char* Name;
+    TPixelRect Square;
+    int Left;
+    int Top;
+  } cases[] = {
+      {"nothing to avoid: the right, the side with most room", {0, 0, 0, 0}, 417, 15},
+      {"a square on the left", {150, 100, 7, 7}, 417, 15},
+      {"a square at the top right: above, the side with the next most room",
+       {500, 60, 7, 7},
+       101,
+       0},
+      {"a square under the right and above: below", {420, 100, 7, 7}, 101, 419},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlaceBeside(window, atlas, screen, c.Square), (TPixelRect{c.Left, c.Top, 383, 181}))
+        << c.Name;
+  }
+}
+
 // A 100 × 50 tip beside a 10 × 10 square at 200, 300.
 TEST(ScreenFit, ATipGoesBesideItsSquareAwayFromThePointer) {
   const struct {
