@@ -119,8 +119,11 @@ TTextLines BreakWords(const std::vector<std::string>& words, int lineWidth, int 
          space = line.rfind(' ')) {
       line.resize(space);
     }
-    line = widthOf(line + std::string(Ellipsis)) <= lineWidth ? line + std::string(Ellipsis)
-                                                              : CutToFit(line, lineWidth, widthOf);
+    if (widthOf(line + std::string(Ellipsis)) <= lineWidth) {
+      line += Ellipsis;
+    } else {
+      line = CutToFit(line, lineWidth, widthOf);
+    }
     break;
   }
   if (!line.empty()) {
