@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -48,6 +50,7 @@ class TForm::TClientArea : public QWidget {
   }
 
   void mousePressEvent(QMouseEvent* event) override {
+    Owner.LeaveMenuBar();  // a click on the board ends keyboard navigation of the menus
     RunGuarded([&] { Owner.FormMouseDown(event->button(), event->position().toPoint()); });
   }
   void mouseMoveEvent(QMouseEvent* event) override {
@@ -113,6 +116,44 @@ void TForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
       minimumSize() == maximumSize()) {
     setWindowState(windowState() & ~Qt::WindowMaximized);
+  }
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget()); bar && !WatchedBar) {
+    WatchedBar = bar;
+    bar->installEventFilter(this);  // for menus added later
+    for (QMenu* menu : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+      menu->installEventFilter(this);
+    }
+  }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == WatchedBar && event->type() == QEvent::ChildAdded) {
+    if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
+      menu->installEventFilter(this);
+    }
+  } else if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) &&
+             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    // Qt leaves the menu bar holding the focus after Esc closes one of its menus, so that
+    // the next Enter would open the menu again. Once the menu has closed, leave the bar too.
+    QMetaObject::invokeMethod(this, &TForm::LeaveMenuBar, Qt::QueuedConnection);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm::LeaveMenuBar() {
+  QMenuBar* bar = WatchedBar.data();
+  if (bar == nullptr || !bar->hasFocus() || QApplication::activePopupWidget() != nullptr) {
+    return;
+  }
+  // Esc on the bar itself ends its keyboard mode and gives the focus back where it was.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &escape);
+  if (bar->hasFocus()) {
+    bar->clearFocus();  // nothing had the focus before: now nothing has it again
   }
 }
 

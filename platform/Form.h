@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+class QMenuBar;
 class QPushButton;
 class TCanvas;
 class TQtCanvas;
@@ -11,7 +12,7 @@ class TQtCanvas;
 // A top-level window laid out in pixels from the top-left corner of its client area, the
 // area under the menu bar. The client area paints through a canvas that keeps its set-up
 // for the whole run, and Enter or keypad Enter presses the default button from wherever the
-// focus is in the window.
+// focus is in the window, also after Esc has closed a menu.
 class TForm : public QMainWindow {
   Q_OBJECT
 
@@ -42,14 +43,21 @@ class TForm : public QMainWindow {
   virtual void FormMouseUp(Qt::MouseButton /*button*/, QPoint /*at*/) {}
 
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   class TClientArea;
+
+  // Ends the menu bar's keyboard navigation when no menu is open, so that keys go back to the
+  // window's controls.
+  void LeaveMenuBar();
 
   TQtCanvas& QtCanvas();
 
   QWidget* Client;
   std::unique_ptr<TQtCanvas> ClientCanvas;
   QPointer<QPushButton> Default;
+  QPointer<QMenuBar> WatchedBar;
 };

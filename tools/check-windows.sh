@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds the part without Qt for 64-bit Windows (the automaton, trilife-survey.exe and
-# their GoogleTest tests) with Debian's MinGW-w64, runs the tests under wine, and checks that
+# Cross-builds the part without Qt for 64-bit Windows (the automaton, view/, trilife-survey.exe
+# and their GoogleTest tests) with Debian's MinGW-w64, runs the tests under wine, and checks that
 # trilife-survey.exe under wine writes byte for byte the CSV of the Linux build for the same
 # seed, and the same fates for a board read as RLE. First it compiles the windows for Windows
 # without linking them: every source of the program's Qt targets and every moc file, with
@@ -48,7 +48,7 @@ step "cross-build in build-windows/"
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DTRILIFE_BUILD_GUI=OFF -DTRILIFE_BUILD_BENCH=OFF \
   -DTRILIFE_GTEST_SOURCE=/usr/src/googletest >/dev/null
-cmake --build build-windows --target automaton_tests survey_cli_tests trilife-survey -j2
+cmake --build build-windows --target automaton_tests view_tests survey_cli_tests trilife-survey -j2
 
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
@@ -75,7 +75,7 @@ trap cleanup EXIT
 
 step "core tests under wine"
 for test in build-windows/tests/automaton/automaton_tests.exe \
-  build-windows/tests/survey/survey_cli_tests.exe; do
+  build-windows/tests/view/view_tests.exe build-windows/tests/survey/survey_cli_tests.exe; do
   run_wine "$test" --gtest_brief=1
 done
 

@@ -1,35 +1,60 @@
 #include "ui/AtlasMap.h"
 
+#include <QCursor>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
 #include "automaton/Rle.h"
 #include "ui/RuleTexts.h"
-#include "view/AtlasGeometry.h"
+#include "view/ScreenFit.h"
 
 namespace {
-
-constexpr int LegendTop = AtlasTop + AtlasMapSide + 10;
-constexpr int LegendHeight = 20;
 
 QRect Rect(const TPixelRect& rect) {
   return {rect.Left, rect.Top, rect.Width, rect.Height};
 }
 
-// The squares of one block of seven along an axis start here.
-int BlockStart(int block) {
-  return AtlasOffset(block * AtlasBlock);
-}
+struct TLegendItem {
+  std::optional<TFateKind> Fate;
+  QString Text;
+};
 
-constexpr int BlockLength = AtlasBlock * AtlasSquare;
+std::vector<TLegendItem> LegendItems() {
+  return {{fkDiesOut, FateName(fkDiesOut)},
+          {fkStill, FateName(fkStill)},
+          {fkPeriodic, FateName(fkPeriodic)},
+          {fkUnknown, FateName(fkUnknown)},
+          {std::nullopt, QStringLiteral("未計算")}};
+}
 
 }  // namespace
 
 TAtlasMap::TAtlasMap(QWidget* parent) : QWidget(parent) {
-  setFixedSize(AtlasLeft + AtlasMapSide + 8, LegendTop + LegendHeight + 4);
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  SetSquare(AtlasLargestSquare);
+}
+
+void TAtlasMap::SetSquare(int pixels) {
+  Shape.Square = pixels;
+  setFixedSize(SizeFor(pixels));
+  update();
+}
+
+QSize TAtlasMap::SizeFor(int square) const {
+  const TAtlasGeometry geometry{square};
+  return {geometry.Width(), geometry.Height(LegendWidths())};
+}
+
+std::vector<int> TAtlasMap::LegendWidths() const {
+  std::vector<int> widths;
+  for (const TLegendItem& item : LegendItems()) {
+    widths.push_back(fontMetrics().horizontalAdvance(item.Text));
+  }
+  return widths;
 }
 
 void TAtlasMap::SetResult(int index, const TRuleSummary& summary) {
@@ -37,7 +62,7 @@ void TAtlasMap::SetResult(int index, const TRuleSummary& summary) {
     return;
   }
   Summaries[static_cast<std::size_t>(index)] = summary;
-  update(Rect(AtlasSquareRect(index)));
+  update(Rect(Shape.SquareRect(index)));
 }
 
 const std::optional<TRuleSummary>& TAtlasMap::Result(int index) const {
@@ -77,9 +102,10 @@ QString TAtlasMap::SquareTip(int index) const {
 bool TAtlasMap::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const std::optional<int> index = AtlasSquareAt(help->pos().x(), help->pos().y());
+    const std::optional<int> index = Shape.SquareAt(help->pos().x(), help->pos().y());
     if (index) {
-      QToolTip::showText(help->globalPos(), SquareTip(*index), this, Rect(AtlasSquareRect(*index)));
+      QToolTip::showText(help->globalPos(), SquareTip(*index), this,
+                         Rect(Shape.SquareRect(*index)));
     } else {
       QToolTip::hideText();
       event->ignore();
@@ -89,10 +115,88 @@ bool TAtlasMap::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void TAtlasMap::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (!CursorPlaced) {
+    CursorPlaced = true;
+    Cursor = Current >= 0 ? Current : 0;
+  }
+  update();
+}
+
+void TAtlasMap::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void TAtlasMap::keyPressEvent(QKeyEvent* event) {
+  const auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if ((event->modifiers() & chords) != 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+      MoveCursor(TAtlasGeometry::Step(Cursor, -1, 0));
+      break;
+    case Qt::Key_Right:
+      MoveCursor(TAtlasGeometry::Step(Cursor, 1, 0));
+      break;
+    case Qt::Key_Up:
+      MoveCursor(TAtlasGeometry::Step(Cursor, 0, -1));
+      break;
+    case Qt::Key_Down:
+      MoveCursor(TAtlasGeometry::Step(Cursor, 0, 1));
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit RuleChosen(RuleSetAt(Cursor));
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+}
+
+void TAtlasMap::MoveCursor(int index) {
+  update(Rect(Shape.SquareRect(Cursor)).adjusted(-3, -3, 3, 3));
+  Cursor = index;
+  update(Rect(Shape.SquareRect(Cursor)).adjusted(-3, -3, 3, 3));
+  ShowCursorTip();
+}
+
+void TAtlasMap::ShowCursorTip() {
+  // Beside the square, off the mouse pointer, which may be anywhere: no area to leave.
+  const QString tip = SquareTip(Cursor);
+  const QRect text =
+      QFontMetrics(QToolTip::font()).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, tip);
+  const QPoint pointer = mapFromGlobal(QCursor::pos());
+  // The tip's frame and margins add a few pixels to its text.
+  const TPixelPoint at = PlaceTip(Shape.SquareRect(Cursor), {text.width() + 12, text.height() + 12},
+                                  {pointer.x(), pointer.y()});
+  // Qt puts a tip 2 px right of and 16 px below the point it is given.
+  QToolTip::showText(mapToGlobal(QPoint(at.X - 2, at.Y - 16)), tip, this);
+}
+
+void TAtlasMap::keyReleaseEvent(QKeyEvent* event) {
+  // A tooltip hides at any key, so the one the press showed is shown again at its release.
+  const int key = event->key();
+  if (hasFocus() &&
+      (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
+    ShowCursorTip();
+    event->accept();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
 void TAtlasMap::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  const std::optional<int> index = AtlasSquareAt(at.x(), at.y());
+  const std::optional<int> index = Shape.SquareAt(at.x(), at.y());
   if (event->button() == Qt::LeftButton && index) {
+    Cursor = *index;
+    CursorPlaced = true;
     emit RuleChosen(RuleSetAt(*index));
   }
 }
@@ -104,15 +208,21 @@ void TAtlasMap::paintEvent(QPaintEvent*) {
     const std::optional<TRuleSummary>& summary = Result(index);
     const std::optional<TFateKind> fate =
         summary ? std::optional<TFateKind>(MostCommonFate(*summary)) : std::nullopt;
-    painter.fillRect(Rect(AtlasSquareRect(index)), FateColor(fate));
+    painter.fillRect(Rect(Shape.SquareRect(index)), FateColor(fate));
   }
   if (Current >= 0) {
     // Black outside, white inside: it shows on every colour of the map.
-    const QRect square = Rect(AtlasSquareRect(Current));
+    const QRect square = Rect(Shape.SquareRect(Current));
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(square.adjusted(-2, -2, 1, 1));
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(square.adjusted(-1, -1, 0, 0));
+  }
+  if (hasFocus()) {
+    // The keyboard's cursor: a wider frame in the highlight colour, around the outline.
+    const QRect square = Rect(Shape.SquareRect(Cursor));
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    painter.drawRect(square.adjusted(-3, -3, 2, 2));
   }
   PaintLabels(painter);
   PaintLegend(painter);
@@ -123,45 +233,31 @@ void TAtlasMap::paintEvent(QPaintEvent*) {
 void TAtlasMap::PaintLabels(QPainter& painter) const {
   painter.setPen(palette().windowText().color());
   QFont small = font();
-  small.setPixelSize(9);
+  small.setPixelSize(Shape.DigitPixels());
   painter.drawText(QRect(0, 0, AtlasLeft - 2, AtlasTop - 2), Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("生存↓\n誕生→"));
   for (int block = 0; block < AtlasBlock; ++block) {
-    const int start = BlockStart(block);
     painter.setFont(font());
-    painter.drawText(QRect(AtlasLeft + start, 12, BlockLength, 14), Qt::AlignCenter,
-                     QString::number(block));
-    painter.drawText(QRect(0, AtlasTop + start, 18, BlockLength), Qt::AlignCenter,
-                     QString::number(block));
+    painter.drawText(Rect(Shape.ColumnBlockLabel(block)), Qt::AlignCenter, QString::number(block));
+    painter.drawText(Rect(Shape.RowBlockLabel(block)), Qt::AlignCenter, QString::number(block));
     painter.setFont(small);
     for (int upper = 0; upper < AtlasBlock; ++upper) {
-      const int at = AtlasOffset(block * AtlasBlock + upper);
-      painter.drawText(QRect(AtlasLeft + at, AtlasTop - 12, AtlasSquare, 11), Qt::AlignCenter,
-                       QString::number(upper));
-      painter.drawText(QRect(AtlasLeft - 12, AtlasTop + at, 11, AtlasSquare), Qt::AlignCenter,
-                       QString::number(upper));
+      const int line = block * AtlasBlock + upper;
+      painter.drawText(Rect(Shape.ColumnDigit(line)), Qt::AlignCenter, QString::number(upper));
+      painter.drawText(Rect(Shape.RowDigit(line)), Qt::AlignCenter, QString::number(upper));
     }
   }
   painter.setFont(font());
 }
 
 void TAtlasMap::PaintLegend(QPainter& painter) const {
-  const struct {
-    std::optional<TFateKind> Fate;
-    QString Text;
-  } entries[] = {{fkDiesOut, FateName(fkDiesOut)},
-                 {fkStill, FateName(fkStill)},
-                 {fkPeriodic, FateName(fkPeriodic)},
-                 {fkUnknown, FateName(fkUnknown)},
-                 {std::nullopt, QStringLiteral("未計算")}};
-  int x = AtlasLeft;
+  const std::vector<TLegendItem> items = LegendItems();
+  const std::vector<TAtlasGeometry::TLegendEntry> entries = Shape.Legend(LegendWidths());
   painter.setPen(palette().windowText().color());
-  for (const auto& entry : entries) {
-    painter.fillRect(QRect(x, LegendTop + 4, 12, 12), FateColor(entry.Fate));
-    painter.drawRect(QRect(x, LegendTop + 4, 12, 12).adjusted(0, 0, -1, -1));
-    const int width = painter.fontMetrics().horizontalAdvance(entry.Text);
-    painter.drawText(QRect(x + 16, LegendTop, width + 2, LegendHeight), Qt::AlignVCenter,
-                     entry.Text);
-    x += 16 + width + 14;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const QRect swatch = Rect(entries[i].Swatch);
+    painter.fillRect(swatch, FateColor(items[i].Fate));
+    painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+    painter.drawText(Rect(entries[i].Text), Qt::AlignVCenter, items[i].Text);
   }
 }

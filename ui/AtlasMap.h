@@ -6,10 +6,12 @@
 
 #include "automaton/RuleSets.h"
 #include "automaton/RuleSummary.h"
+#include "view/AtlasGeometry.h"
 
 // The rule atlas's map: a square per rule set, coloured by the fate most of its boards had,
 // the rule now in the settings window outlined, and a legend below. Hovering over a square
-// shows its rule and figures; a click chooses its rule.
+// shows its rule and figures; a click chooses its rule. From the keyboard the arrow keys move
+// a cursor over the squares, showing the same text, and Enter chooses the square under it.
 class TAtlasMap : public QWidget {
   Q_OBJECT
 
@@ -21,6 +23,14 @@ class TAtlasMap : public QWidget {
   // Outlines a rule's square; a rule with a bound outside 0–6 has none.
   void SetCurrentRule(const TRuleBounds& rule);
   int CurrentSquare() const { return Current; }
+  // The square the keyboard's cursor is on.
+  int CursorSquare() const { return Cursor; }
+
+  // Draws the squares this many pixels wide, and takes the size that needs.
+  void SetSquare(int pixels);
+  const TAtlasGeometry& Geometry() const { return Shape; }
+  // The map's size with squares of a given width, in this widget's font.
+  QSize SizeFor(int square) const;
 
   // The colour a square of each most common fate is drawn in; nothing known yet is grey.
   static QColor FateColor(std::optional<TFateKind> fate);
@@ -32,13 +42,23 @@ class TAtlasMap : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void MoveCursor(int index);
+  void ShowCursorTip();
   void PaintLabels(QPainter& painter) const;
   void PaintLegend(QPainter& painter) const;
+  std::vector<int> LegendWidths() const;
 
+  TAtlasGeometry Shape;
   std::array<std::optional<TRuleSummary>, RuleSetCount> Summaries{};
   int Current = -1;
+  int Cursor = 0;
+  bool CursorPlaced = false;  // the cursor starts on the outlined square, once
 };

@@ -201,6 +201,10 @@ void TMainForm::ChooseRule(const TRuleBounds& rule) {
     FormConfig->SetBounds(rule);
   }
   C2Click();
+  // Chosen in the atlas: the settings go beside it, off the squares just clicked.
+  if (FormConfig && FormAtlas) {
+    KeepBeside(*FormConfig, *FormAtlas, FormAtlas->ChosenSquare());
+  }
 }
 
 TRuleSettings TMainForm::Settings() const {

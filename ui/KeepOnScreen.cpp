@@ -13,19 +13,50 @@ TPixelRect PixelRect(const QRect& rect) {
   return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+// The window's frame on the screen, with the margins the frame has or will have.
+QRect FrameOf(const QWidget& window) {
+  return window.geometry().marginsAdded(FrameMargins(window));
+}
+
 }  // namespace
 
-void KeepOnScreen(QWidget& window) {
+QScreen* ScreenOf(const QWidget& window) {
+  QScreen* screen = QGuiApplication::screenAt(FrameOf(window).center());
+  return screen != nullptr ? screen : window.screen();
+}
+
+QMargins FrameMargins(const QWidget& window) {
   const QRect frame = window.frameGeometry();
-  QScreen* screen = QGuiApplication::screenAt(frame.center());
-  if (screen == nullptr) {
-    screen = window.screen();
+  const QRect inner = window.geometry();
+  const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(),
+                       frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  if (!known.isNull() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    return known;
   }
+  // A title bar of about 30 px and a thin border, as the common window managers draw them.
+  return {4, 30, 4, 4};
+}
+
+void KeepOnScreen(QWidget& window) {
+  const QScreen* screen = ScreenOf(window);
   if (screen == nullptr) {
     return;
   }
+  const QRect frame = FrameOf(window);
   const TPixelRect fitted = FitOnScreen(PixelRect(frame), PixelRect(screen->availableGeometry()));
   if (fitted.Left != frame.x() || fitted.Top != frame.y()) {
-    window.move(fitted.Left, fitted.Top);
+    window.move(window.pos() + QPoint(fitted.Left - frame.x(), fitted.Top - frame.y()));
   }
+}
+
+void KeepBeside(QWidget& window, const QWidget& anchor, const QRect& avoid) {
+  const QScreen* screen = ScreenOf(anchor);
+  const QRect frame = FrameOf(window);
+  const QRect beside = FrameOf(anchor);
+  if (screen == nullptr || !frame.intersects(beside)) {
+    return;
+  }
+  const TPixelRect placed = PlaceBeside(PixelRect(frame), PixelRect(beside),
+                                        PixelRect(screen->availableGeometry()), PixelRect(avoid));
+  window.move(window.pos() + QPoint(placed.Left - frame.x(), placed.Top - frame.y()));
 }

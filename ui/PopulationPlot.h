@@ -19,11 +19,14 @@ class TPopulationPlot : public QWidget {
   void SetCurrent(const TPopulation& population);
   // "実行中" or "停止中" beside the figures.
   void SetRunning(bool running);
-  // The board's fate in words, or nothing while none is known.
+  // The board's fate in words, or nothing while none is known. It has two lines of the
+  // header, broken between words, shortened where it must be; the tooltip gives it whole.
   void SetFate(const QString& text);
 
   const QString& RunText() const { return Run; }
-  const QString& FateText() const { return Fate; }
+  const QString& FateLine() const { return Fate; }
+  // The fate as its lines show it.
+  QStringList FateLayout() const;
 
   // The scale the history needs now, and the area the curves are drawn in.
   TPlotScale Scale() const;

@@ -1,8 +1,10 @@
 #include "ui/UnitAtlas.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <thread>
 
@@ -35,24 +37,20 @@ TFormAtlas::TFormAtlas(QWidget* mainWindow, const TSurveyOptions& options)
 
   Map = new TAtlasMap(this);
   Map->setObjectName(QStringLiteral("Map"));
-  Map->move(8, 8);
-  const int bottom = Map->geometry().bottom() + 8;
-  const int width = Map->width() + 16;
-  Label1 = PlaceControl<QLabel>(this, "Label1", {8, bottom, width - 16, 32},
+  Label1 = PlaceControl<QLabel>(this, "Label1", {8, 8, 8, 8},
                                 QStringLiteral("各マスは %1 の盤面を最大 %2 世代動かした結果で、"
                                                "色は最も多かった運命です。\n"
                                                "マスをクリックすると、その規則が設定に入ります。")
                                     .arg(Options.Boards)
                                     .arg(Options.Generations));
-  const int controls = Label1->geometry().bottom() + 8;
-  ProgressBar1 =
-      PlaceControl<QProgressBar>(this, "ProgressBar1", {8, controls, width - 16 - 2 * 81, 25});
+  Label1->setWordWrap(true);  // on a small screen the map, and the note with it, are narrower
+  ProgressBar1 = PlaceControl<QProgressBar>(this, "ProgressBar1", {8, 8, 8, 8});
   ProgressBar1->setRange(0, RuleSetCount);
-  Button1 = PlaceControl<QPushButton>(this, "Button1", {width - 8 - 2 * 77, controls, 73, 25},
-                                      QStringLiteral("中止"));
-  Button2 = PlaceControl<QPushButton>(this, "Button2", {width - 8 - 73, controls, 73, 25},
-                                      QStringLiteral("再開"));
-  setFixedSize(width, controls + 25 + 8);
+  Button1 = PlaceControl<QPushButton>(this, "Button1", {8, 8, 8, 8}, QStringLiteral("中止"));
+  Button2 = PlaceControl<QPushButton>(this, "Button2", {8, 8, 8, 8}, QStringLiteral("再開"));
+  setTabOrder(Map, Button1);
+  setTabOrder(Button1, Button2);
+  LayOut(AtlasLargestSquare);
   move(mainWindow ? mainWindow->pos() + QPoint(40, 40) : QPoint(0, 0));
 
   connect(Map, &TAtlasMap::RuleChosen, this, &TFormAtlas::RuleChosen);
@@ -90,8 +88,60 @@ bool TFormAtlas::Running() const {
   return Run && !Run->Finished();
 }
 
+TAtlasWindowLayout TFormAtlas::LayoutFor(int square) const {
+  const QSize map = Map->SizeFor(square);
+  return AtlasWindowLayout(map.width(), map.height(), Label1->heightForWidth(map.width()));
+}
+
+void TFormAtlas::LayOut(int square) {
+  const TAtlasWindowLayout layout = LayoutFor(square);
+  Map->SetSquare(square);
+  Map->move(layout.Map.Left, layout.Map.Top);
+  const auto place = [](QWidget* control, const TPixelRect& rect) {
+    control->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
+  };
+  place(Label1, layout.Note);
+  place(ProgressBar1, layout.Progress);
+  place(Button1, layout.StopButton);
+  place(Button2, layout.RestartButton);
+  setFixedSize(layout.Width, layout.Height);
+}
+
+void TFormAtlas::FitToScreen() {
+  const QScreen* screen = ScreenOf(*this);
+  if (screen == nullptr) {
+    return;
+  }
+  const QMargins frame = FrameMargins(*this);
+  const QRect available = screen->availableGeometry();
+  const int square = AtlasSquareToFit(
+      {available.x(), available.y(), available.width(), available.height()}, [&](int side) {
+        const TAtlasWindowLayout layout = LayoutFor(side);
+        return TPixelPoint{layout.Width + frame.left() + frame.right(),
+                           layout.Height + frame.top() + frame.bottom()};
+      });
+  if (square != Map->Geometry().Square) {
+    LayOut(square);
+  }
+}
+
+void TFormAtlas::keyPressEvent(QKeyEvent* event) {
+  // As in the settings window, Esc closes it; the survey and its squares stay.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+QRect TFormAtlas::ChosenSquare() const {
+  const TPixelRect square = Map->Geometry().SquareRect(Map->CursorSquare());
+  return {Map->mapToGlobal(QPoint(square.Left, square.Top)), QSize(square.Width, square.Height)};
+}
+
 void TFormAtlas::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  FitToScreen();
   KeepOnScreen(*this);
   // The first showing starts the survey; later ones show what it found.
   if (!Run) {

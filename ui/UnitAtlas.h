@@ -6,6 +6,7 @@
 
 #include "automaton/RuleSettings.h"
 #include "automaton/Survey.h"
+#include "view/AtlasGeometry.h"
 
 class QLabel;
 class QProgressBar;
@@ -14,7 +15,8 @@ class TAtlasMap;
 
 // The rule atlas: what every one of the 2,401 rule sets does to random boards, surveyed on
 // threads of their own while the main window's ticks go on. The squares fill in as their rule
-// sets finish; the results stay for the session. A click on a square chooses its rule.
+// sets finish; the results stay for the session. A click on a square chooses its rule. The
+// squares shrink on a screen too small for the whole window; Esc closes it.
 class TFormAtlas : public QWidget {
   Q_OBJECT
 
@@ -32,6 +34,8 @@ class TFormAtlas : public QWidget {
   // 再開: surveys again what a stop left undone.
   void Button2Click();
   bool Running() const;
+  // Where the square last chosen (or under the cursor) is on the screen.
+  QRect ChosenSquare() const;
 
   TAtlasMap* Map;
   QLabel* Label1;
@@ -43,9 +47,15 @@ class TFormAtlas : public QWidget {
   void RuleChosen(const TRuleBounds& rule);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The window's controls around squares of a given width.
+  TAtlasWindowLayout LayoutFor(int square) const;
+  void LayOut(int square);
+  // The largest squares with which the window, frame and all, fits the screen's free area.
+  void FitToScreen();
   // Takes what the survey has finished into the map, and notices its end.
   void Poll();
   void ShowState();

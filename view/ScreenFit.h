@@ -1,15 +1,21 @@
 #pragma once
 
-// A rectangle in pixels: its top-left corner and its size.
-struct TPixelRect {
-  int Left;
-  int Top;
-  int Width;
-  int Height;
-  friend bool operator==(const TPixelRect&, const TPixelRect&) = default;
-};
+#include "view/ScreenGeometry.h"
 
 // Where a window whose frame is `frame` should stand on a screen whose free area is
 // `available`: where it is when it fits, otherwise moved just enough to fit. A window larger
 // than the area on one axis keeps its top-left corner (where its menu and title are) in it.
 TPixelRect FitOnScreen(const TPixelRect& frame, const TPixelRect& available);
+
+// Where a window whose frame is `frame` should stand so as not to cover `anchor`: right of it,
+// else left, below or above, top or left edges aligned with it, on the first side where it
+// fits whole in `available`. Where no side has room, each is fitted on the screen as
+// FitOnScreen does, and of those, in order of their room, the first that leaves `avoid` (the
+// square just clicked) uncovered; else the one with the most room.
+TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
+                       const TPixelRect& available, const TPixelRect& avoid = {0, 0, 0, 0});
+
+// Where a tip of `size` goes beside `anchor`, 4 px off it: below and to the right, or above
+// and to the right where that would cover `pointer` (a tip shown under the mouse pointer is
+// hidden at once, as the pointer leaves the window under it).
+TPixelPoint PlaceTip(const TPixelRect& anchor, TPixelPoint size, TPixelPoint pointer);

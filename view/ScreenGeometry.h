@@ -19,10 +19,20 @@ inline constexpr int BoardWidth = BoardSize * 2 * HalfWidth;  // 600
 inline constexpr int ClientWidth = 733;
 inline constexpr int ClientHeight = 526;
 
+// A point and a rectangle in pixels, on the screen or in a window.
 struct TPixelPoint {
   int X;
   int Y;
   friend bool operator==(const TPixelPoint&, const TPixelPoint&) = default;
+};
+
+// Its top-left corner and its size.
+struct TPixelRect {
+  int Left;
+  int Top;
+  int Width;
+  int Height;
+  friend bool operator==(const TPixelRect&, const TPixelRect&) = default;
 };
 
 // Top-left corner of the text cell of a triangle's glyph.

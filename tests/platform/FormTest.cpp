@@ -1,5 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -88,6 +90,40 @@ class FormTest : public QObject {
     QTest::keyClick(fixture.Form.windowHandle(), Qt::Key_Return);
     QTest::keyClick(fixture.Form.windowHandle(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(fixture.DefaultClicks, 0);
+  }
+
+  // Alt+R opens a menu and Esc closes it; Enter then presses the default button again rather
+  // than opening the menu, also after a click on the client area, and the focus is back on
+  // the control that had it.
+  void enterAfterEscFromAMenuPressesTheDefaultButton_data() {
+    QTest::addColumn<bool>("click");
+    QTest::newRow("Esc, Enter") << false;
+    QTest::newRow("Esc, a click on the client area, Enter") << true;
+  }
+  void enterAfterEscFromAMenuPressesTheDefaultButton() {
+    QFETCH(bool, click);
+    TFormFixture fixture;
+    QMenu* menu = fixture.Form.menuBar()->addMenu(QStringLiteral("実行(&R)"));
+    int triggered = 0;
+    connect(menu->addAction(QStringLiteral("開始")), &QAction::triggered, [&] { ++triggered; });
+    QVERIFY(ShowAndActivate(fixture.Form));
+    fixture.Other->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.Other);
+    QWindow* keys = fixture.Form.windowHandle();
+
+    QTest::keyClick(keys, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    if (click) {
+      QTest::mouseClick(fixture.Form.ClientArea(), Qt::LeftButton, {}, QPoint(200, 150));
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.Other);
+    QTest::keyClick(keys, Qt::Key_Return);
+    QTest::qWait(50);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(triggered, 0);
+    QCOMPARE(fixture.OtherClicks, 1);  // the focused button, as Enter always presses
   }
 
   void theLabelStandsAboveItsEditAndFollowsIt() {

@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "platform/SpinEdit.h"
 #include "tests/support/BothWindows.h"
@@ -18,8 +19,8 @@ namespace {
 // A survey small enough to finish at once, also under the sanitizers.
 constexpr TSurveyOptions Small{7, 2, 40, 2};
 
-QPoint CentreOf(int index) {
-  const TPixelRect square = AtlasSquareRect(index);
+QPoint CentreOf(const TAtlasMap& map, int index) {
+  const TPixelRect square = map.Geometry().SquareRect(index);
   return {square.Left + square.Width / 2, square.Top + square.Height / 2};
 }
 
@@ -44,12 +45,70 @@ class AtlasTest : public QObject {
     QCOMPARE(atlas->Map->CurrentSquare(), RuleSetIndex(TRuleBounds{}));
 
     const TRuleBounds chosen{1, 5, 3, 6};
-    QTest::mouseClick(atlas->Map, Qt::LeftButton, {}, CentreOf(RuleSetIndex(chosen)));
+    QTest::mouseClick(atlas->Map, Qt::LeftButton, {}, CentreOf(*atlas->Map, RuleSetIndex(chosen)));
     QVERIFY(config.Settings().Bounds == chosen);
     QVERIFY(config.isVisible());
     QCOMPARE(atlas->Map->CurrentSquare(), RuleSetIndex(chosen));  // the outline follows
     config.SpinEdit1->SetValue(6);
     QCOMPARE(atlas->Map->CurrentSquare(), RuleSetIndex({6, 5, 3, 6}));
+  }
+
+  // Tab reaches the map; the arrow keys move a cursor over the squares, the tooltip following
+  // it; Enter chooses the square as a click does; Esc closes the window.
+  void theKeyboardWorksTheMap() {
+    TWindows windows;
+    QVERIFY(ShowAndActivate(windows.Main));
+    windows.Main.C3->trigger();
+    TFormAtlas* atlas = windows.Main.Atlas();
+    QVERIFY(QTest::qWaitForWindowActive(atlas));
+    QWindow* keys = atlas->windowHandle();
+    for (int tab = 0; tab < 4 && !atlas->Map->hasFocus(); ++tab) {
+      QTest::keyClick(keys, Qt::Key_Tab);
+    }
+    QVERIFY(atlas->Map->hasFocus());
+    // The cursor starts on the rule in force, 2, 4, 2, 4.
+    QCOMPARE(atlas->Map->CursorSquare(), RuleSetIndex(TRuleBounds{}));
+
+    const std::pair<Qt::Key, TRuleBounds> moves[] = {
+        {Qt::Key_Right, {2, 4, 2, 5}}, {Qt::Key_Right, {2, 4, 2, 6}},
+        {Qt::Key_Right, {2, 4, 3, 0}},  // over the gap into the next block
+        {Qt::Key_Down, {2, 5, 3, 0}},  {Qt::Key_Up, {2, 4, 3, 0}},
+        {Qt::Key_Left, {2, 4, 2, 6}}};
+    for (const auto& [key, rule] : moves) {
+      QTest::keyClick(keys, key);
+      QCOMPARE(atlas->Map->CursorSquare(), RuleSetIndex(rule));
+      QTRY_VERIFY(QToolTip::isVisible());
+      QCOMPARE(QToolTip::text(), atlas->Map->SquareTip(RuleSetIndex(rule)));
+    }
+    QTest::keyClick(keys, Qt::Key_Return);
+    QVERIFY(windows.Bounds() == (TRuleBounds{2, 4, 2, 6}));
+    QVERIFY(windows.Config.isVisible());
+    QCOMPARE(atlas->Map->CurrentSquare(), RuleSetIndex({2, 4, 2, 6}));
+
+    atlas->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(atlas));
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QTRY_VERIFY(!atlas->isVisible());
+  }
+
+  // The cursor stops at the map's edges and is drawn only while the map has the focus.
+  void theCursorStopsAtTheEdgesAndShowsWithTheFocus() {
+    TFormAtlas atlas(nullptr, Small);
+    QVERIFY(ShowAndActivate(atlas));
+    atlas.Map->setFocus();
+    QTRY_VERIFY(atlas.Map->hasFocus());
+    QCOMPARE(atlas.Map->CursorSquare(), 0);  // no rule in force outlined: the first square
+    QWindow* keys = atlas.windowHandle();
+    QTest::keyClick(keys, Qt::Key_Up);
+    QTest::keyClick(keys, Qt::Key_Left);
+    QCOMPARE(atlas.Map->CursorSquare(), 0);
+    const TPixelRect square = atlas.Map->Geometry().SquareRect(0);
+    const QPoint ring(square.Left - 3, square.Top + square.Height / 2);
+    const QColor highlight = atlas.Map->palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(atlas.Map->grab().toImage().pixelColor(ring), highlight);
+    atlas.Map->clearFocus();
+    QTRY_VERIFY(!atlas.Map->hasFocus());
+    QVERIFY(atlas.Map->grab().toImage().pixelColor(ring) != highlight);
   }
 
   // The squares hold what the engine found for their rule sets, and each tooltip gives the

@@ -282,6 +282,22 @@ class MainFormTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), target);
   }
 
+  // Alt+R opens 実行 and Esc closes it; Enter then presses 創造, not the menu again.
+  void enterAfterEscFromTheRunMenuPressesCreate() {
+    TMainForm form;
+    QVERIFY(ShowAndActivate(form));
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(form.R1->isVisible());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!form.R1->isVisible());
+    form.Timer1Timer();  // leaves newborns, which a Create replaces
+    QVERIFY(CountNewborn(TMainForm::Board) > 0);
+    QTRY_VERIFY(!form.MainMenu1->hasFocus());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(CountNewborn(TMainForm::Board), 0);
+    QVERIFY(!form.R1->isVisible());
+  }
+
   void theDisabledItemsAndTheirShortcutsDoNothing() {
     TMainForm form;
     QVERIFY(ShowAndActivate(form));

@@ -48,6 +48,57 @@ class PopulationPlotTest : public QObject {
     }
   }
 
+  // The fate has two lines of the header to itself, broken between words only, for any
+  // length of period and generation; the tooltip gives it whole.
+  void theFateBreaksOnlyBetweenWords_data() {
+    QTest::addColumn<QString>("fate");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("period") << QStringLiteral("周期 672 (世代 465 から)") << true;
+    QTest::newRow("four digits") << QStringLiteral("周期 2 (世代 4651 から)") << true;
+    QTest::newRow("long") << QStringLiteral("周期 123456 (世代 123456789 から)") << true;
+    QTest::newRow("spaceship") << QStringLiteral("宇宙船 周期 2 → (世代 46510 から)") << true;
+    QTest::newRow("too long") << QStringLiteral(
+                                     "宇宙船 周期 1234567890 → (世代 1234567890123456 から)")
+                              << false;
+  }
+  void theFateBreaksOnlyBetweenWords() {
+    QFETCH(QString, fate);
+    QFETCH(bool, whole);
+    TPopulationHistory history;
+    QWidget parent;
+    parent.setFont(WindowFont(12));
+    TPopulationPlot plot(history, &parent);
+    plot.setGeometry(0, 0, 129, 345);
+    plot.SetFate(fate);
+    QCOMPARE(plot.FateLine(), fate);
+    QCOMPARE(plot.toolTip(), fate);
+    const QStringList lines = plot.FateLayout();
+    QVERIFY(!lines.isEmpty() && lines.size() <= 2);
+    const QFontMetrics metrics(plot.font());
+    for (const QString& line : lines) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= 125, qPrintable(line));
+    }
+    if (whole) {
+      QCOMPARE(lines.join(QLatin1Char(' ')), fate);
+    } else {
+      QVERIFY(lines.last().endsWith(QStringLiteral("…")));
+    }
+    // Drawn: ink on both fate lines where the text has two, and none past its lines.
+    const QImage image = plot.grab().toImage();
+    const auto inked = [&](int top) {
+      for (int y = top; y < top + 15; ++y) {
+        for (int x = 2; x < 127; ++x) {
+          if (image.pixelColor(x, y).lightness() < 128) {
+            return true;
+          }
+        }
+      }
+      return false;
+    };
+    QVERIFY(inked(30));
+    QCOMPARE(inked(45), lines.size() == 2);
+  }
+
   // A short history stands at the right edge, the newest generation last.
   void aShortHistoryEndsAtTheRightEdge() {
     TPopulationHistory history;

@@ -254,28 +254,28 @@ class UndoAndFateTest : public QObject {
     TWindows w;
     QVERIFY(ShowAndActivate(w.Main));
     DrawCells(w.Main, Still);
-    QCOMPARE(w.Main.Plot->FateText(), QString());
+    QCOMPARE(w.Main.Plot->FateLine(), QString());
     QTest::keyClick(w.Keys(), Qt::Key_F6);
     QTest::keyClick(w.Keys(), Qt::Key_F6);
-    QCOMPARE(w.Main.Plot->FateText(), QStringLiteral("静止 (世代 1 から)"));
+    QCOMPARE(w.Main.Plot->FateLine(), QStringLiteral("静止 (世代 1 から)"));
 
     DrawCells(w.Main, PeriodTwo);
-    QCOMPARE(w.Main.Plot->FateText(), QString());  // an edit starts detection again
+    QCOMPARE(w.Main.Plot->FateLine(), QString());  // an edit starts detection again
     for (int g = 0; g < 3; ++g) {
       QTest::keyClick(w.Keys(), Qt::Key_F6);
-      QCOMPARE(w.Main.Plot->FateText(), QString());
+      QCOMPARE(w.Main.Plot->FateLine(), QString());
     }
     QTest::keyClick(w.Keys(), Qt::Key_F6);  // generation 6 repeats generation 4
-    QCOMPARE(w.Main.Plot->FateText(), QStringLiteral("周期 2 (世代 4 から)"));
+    QCOMPARE(w.Main.Plot->FateLine(), QStringLiteral("周期 2 (世代 4 から)"));
     QTest::keyClick(w.Keys(), Qt::Key_F6);
-    QCOMPARE(w.Main.Plot->FateText(), QStringLiteral("周期 2 (世代 4 から)"));
+    QCOMPARE(w.Main.Plot->FateLine(), QStringLiteral("周期 2 (世代 4 から)"));
     // Undo brings back what was known of the earlier board.
     QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.Main.Plot->FateText(), QString());
+    QCOMPARE(w.Main.Plot->FateLine(), QString());
 
     QTest::keyClick(w.Keys(), Qt::Key_Delete, Qt::ControlModifier);
-    QCOMPARE(w.Main.Plot->FateText(), QStringLiteral("全滅"));
+    QCOMPARE(w.Main.Plot->FateLine(), QStringLiteral("全滅"));
   }
 
   void aBoundChangeClearsTheFate() {
@@ -284,13 +284,13 @@ class UndoAndFateTest : public QObject {
     DrawCells(w.Main, Still);
     QTest::keyClick(w.Keys(), Qt::Key_F6);
     QTest::keyClick(w.Keys(), Qt::Key_F6);
-    QVERIFY(!w.Main.Plot->FateText().isEmpty());
+    QVERIFY(!w.Main.Plot->FateLine().isEmpty());
     w.Config.SpinEdit3->SetValue(3);
-    QCOMPARE(w.Main.Plot->FateText(), QString());
+    QCOMPARE(w.Main.Plot->FateLine(), QString());
     // The next generation under the new rule starts a run of its own, from the board the
     // change found (generation 2), not from generation 1.
     QTest::keyClick(w.Keys(), Qt::Key_F6);
-    QCOMPARE(w.Main.Plot->FateText(), QStringLiteral("静止 (世代 2 から)"));
+    QCOMPARE(w.Main.Plot->FateLine(), QStringLiteral("静止 (世代 2 から)"));
   }
 
   void theRunStateStandsBesideTheFigures() {

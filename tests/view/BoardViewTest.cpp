@@ -1,4 +1,5 @@
-#include <QTest>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -6,10 +7,6 @@
 #include "tests/support/RecordingCanvas.h"
 #include "view/BoardEditing.h"
 #include "view/BoardView.h"
-
-Q_DECLARE_METATYPE(TLayer)
-Q_DECLARE_METATYPE(TCellState)
-Q_DECLARE_METATYPE(TColor)
 
 namespace {
 
@@ -66,128 +63,93 @@ std::string Describe(const TPlacedGlyph& glyph) {
          std::to_string(glyph.Row) + ")";
 }
 
-}  // namespace
-
-class TBoardViewTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void setupSetsClearBrushAnd15Points();
-  void draws1800GlyphsInOrder();
-  void placesTheExampleGlyphs_data();
-  void placesTheExampleGlyphs();
-  void selectsTheColourOfEachState_data();
-  void selectsTheColourOfEachState();
-  void unknownStateSelectsNothing_data();
-  void unknownStateSelectsNothing();
-  void setsEachGlyphsColourJustBeforeIt();
-  void unknownStateDrawsInThePreviousColour();
-};
-
-void TBoardViewTest::setupSetsClearBrushAnd15Points() {
+TEST(BoardView, SetupSetsClearBrushAnd15Points) {
   TRecordingCanvas canvas;
   SetupBoardCanvas(canvas);
-  QCOMPARE(canvas.Calls.size(), 2u);
-  QCOMPARE(canvas.Brush, bsClear);
-  QCOMPARE(canvas.FontSize, 15);
-  QCOMPARE(canvas.Color, clWindowText);
+  EXPECT_EQ(canvas.Calls.size(), 2u);
+  EXPECT_EQ(canvas.Brush, bsClear);
+  EXPECT_EQ(canvas.FontSize, 15);
+  EXPECT_EQ(canvas.Color, clWindowText);
 }
 
-void TBoardViewTest::draws1800GlyphsInOrder() {
+TEST(BoardView, Draws1800GlyphsInOrder) {
   const TBoard board = MixedBoard();
   TRecordingCanvas canvas;
   DrawBoard(board, canvas);
 
   const std::vector<TCanvasCall> outputs = canvas.TextOuts();
   const std::vector<TPlacedGlyph> expected = ExpectedOrder();
-  QCOMPARE(outputs.size(), 1800u);
+  ASSERT_EQ(outputs.size(), 1800u);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const TPlacedGlyph& glyph = expected[i];
     const std::string where = "output " + std::to_string(i) + ", " + Describe(glyph);
-    QVERIFY2(outputs[i].X == glyph.X && outputs[i].Y == glyph.Y, where.c_str());
-    QVERIFY2(outputs[i].Text == (glyph.Layer == lyDown ? "\u25BC" : "\u25B2"), where.c_str());
+    ASSERT_TRUE(outputs[i].X == glyph.X && outputs[i].Y == glyph.Y) << where;
+    ASSERT_EQ(outputs[i].Text, glyph.Layer == lyDown ? "\u25BC" : "\u25B2") << where;
     const TPixelPoint at = GlyphTopLeft(glyph.Layer, glyph.Col, glyph.Row);
-    QVERIFY2(at.X == glyph.X && at.Y == glyph.Y, ("GlyphTopLeft of " + where).c_str());
+    ASSERT_TRUE(at.X == glyph.X && at.Y == glyph.Y) << "GlyphTopLeft of " << where;
   }
   // Drawing only draws: no set-up of its own.
   for (const TCanvasCall& call : canvas.Calls) {
-    QVERIFY(call.Kind == TCanvasCall::ckTextOut || call.Kind == TCanvasCall::ckFontColor);
+    EXPECT_TRUE(call.Kind == TCanvasCall::ckTextOut || call.Kind == TCanvasCall::ckFontColor);
   }
 }
 
-void TBoardViewTest::placesTheExampleGlyphs_data() {
-  QTest::addColumn<int>("output");
-  QTest::addColumn<TLayer>("layer");
-  QTest::addColumn<int>("col");
-  QTest::addColumn<int>("row");
-  QTest::addColumn<int>("x");
-  QTest::addColumn<int>("y");
-  QTest::newRow("down (0,0) first") << 0 << lyDown << 0 << 0 << 10 << 10;
-  QTest::newRow("down (0,1)") << 1 << lyDown << 0 << 1 << 0 << 27;
-  QTest::newRow("up (0,1)") << 2 << lyUp << 0 << 1 << 10 << 29;
-  QTest::newRow("up (0,0)") << 3 << lyUp << 0 << 0 << 0 << 12;
-  QTest::newRow("down (0,2) next pair") << 4 << lyDown << 0 << 2 << 10 << 44;
-  QTest::newRow("down (1,0) next column") << 60 << lyDown << 1 << 0 << 30 << 10;
-  QTest::newRow("down (29,29)") << 1797 << lyDown << 29 << 29 << 580 << 503;
-  QTest::newRow("up (29,28) last") << 1799 << lyUp << 29 << 28 << 580 << 488;
-}
-
-void TBoardViewTest::placesTheExampleGlyphs() {
-  QFETCH(int, output);
-  QFETCH(TLayer, layer);
-  QFETCH(int, col);
-  QFETCH(int, row);
-  QFETCH(int, x);
-  QFETCH(int, y);
-
-  QCOMPARE(GlyphTopLeft(layer, col, row), (TPixelPoint{x, y}));
-
+TEST(BoardView, PlacesTheExampleGlyphs) {
+  const struct {
+    const char* Name;
+    std::size_t Output;
+    TLayer Layer;
+    int Col;
+    int Row;
+    int X;
+    int Y;
+  } cases[] = {
+      {"down (0,0) first", 0, lyDown, 0, 0, 10, 10},
+      {"down (0,1)", 1, lyDown, 0, 1, 0, 27},
+      {"up (0,1)", 2, lyUp, 0, 1, 10, 29},
+      {"up (0,0)", 3, lyUp, 0, 0, 0, 12},
+      {"down (0,2) next pair", 4, lyDown, 0, 2, 10, 44},
+      {"down (1,0) next column", 60, lyDown, 1, 0, 30, 10},
+      {"down (29,29)", 1797, lyDown, 29, 29, 580, 503},
+      {"up (29,28) last", 1799, lyUp, 29, 28, 580, 488},
+  };
   TRecordingCanvas canvas;
   DrawBoard(TBoard{}, canvas);
-  const TCanvasCall call = canvas.TextOuts().at(static_cast<std::size_t>(output));
-  QCOMPARE(call.X, x);
-  QCOMPARE(call.Y, y);
-  QCOMPARE(call.Text, std::string(layer == lyDown ? DownGlyph : UpGlyph));
+  const std::vector<TCanvasCall> outputs = canvas.TextOuts();
+  for (const auto& c : cases) {
+    EXPECT_EQ(GlyphTopLeft(c.Layer, c.Col, c.Row), (TPixelPoint{c.X, c.Y})) << c.Name;
+    const TCanvasCall& call = outputs.at(c.Output);
+    EXPECT_EQ(call.X, c.X) << c.Name;
+    EXPECT_EQ(call.Y, c.Y) << c.Name;
+    EXPECT_EQ(call.Text, std::string(c.Layer == lyDown ? DownGlyph : UpGlyph)) << c.Name;
+  }
 }
 
-void TBoardViewTest::selectsTheColourOfEachState_data() {
-  QTest::addColumn<TCellState>("state");
-  QTest::addColumn<TColor>("color");
-  QTest::newRow("border") << csBorder << clBtnFace;
-  QTest::newRow("empty") << csEmpty << clWhite;
-  QTest::newRow("alive") << csAlive << clRed;
-  QTest::newRow("newborn") << csNewborn << clBlue;
+TEST(BoardView, SelectsTheColourOfEachState) {
+  const struct {
+    TCellState State;
+    TColor Color;
+  } cases[] = {{csBorder, clBtnFace}, {csEmpty, clWhite}, {csAlive, clRed}, {csNewborn, clBlue}};
+  for (const auto& c : cases) {
+    TRecordingCanvas canvas;
+    SelectCellColor(canvas, c.State);
+    ASSERT_EQ(canvas.Calls.size(), 1u);
+    EXPECT_EQ(canvas.Calls[0].Kind, TCanvasCall::ckFontColor);
+    EXPECT_EQ(canvas.Color, c.Color) << int{c.State};
+  }
 }
 
-void TBoardViewTest::selectsTheColourOfEachState() {
-  QFETCH(TCellState, state);
-  QFETCH(TColor, color);
-  TRecordingCanvas canvas;
-  SelectCellColor(canvas, state);
-  QCOMPARE(canvas.Calls.size(), 1u);
-  QCOMPARE(canvas.Calls[0].Kind, TCanvasCall::ckFontColor);
-  QCOMPARE(canvas.Color, color);
+TEST(BoardView, UnknownStateSelectsNothing) {
+  for (const int state : {2, 11, 37, 101, 255}) {
+    TRecordingCanvas canvas;
+    canvas.SetFontColor(clBlue);
+    SelectCellColor(canvas, static_cast<TCellState>(state));
+    EXPECT_EQ(canvas.Calls.size(), 1u) << state;
+    EXPECT_EQ(canvas.Color, clBlue) << state;
+  }
 }
 
-void TBoardViewTest::unknownStateSelectsNothing_data() {
-  QTest::addColumn<int>("state");
-  QTest::newRow("2") << 2;
-  QTest::newRow("11") << 11;
-  QTest::newRow("37") << 37;
-  QTest::newRow("101") << 101;
-  QTest::newRow("255") << 255;
-}
-
-void TBoardViewTest::unknownStateSelectsNothing() {
-  QFETCH(int, state);
-  TRecordingCanvas canvas;
-  canvas.SetFontColor(clBlue);
-  SelectCellColor(canvas, static_cast<TCellState>(state));
-  QCOMPARE(canvas.Calls.size(), 1u);
-  QCOMPARE(canvas.Color, clBlue);
-}
-
-void TBoardViewTest::setsEachGlyphsColourJustBeforeIt() {
+TEST(BoardView, SetsEachGlyphsColourJustBeforeIt) {
   const TBoard board = MixedBoard();
   TRecordingCanvas canvas;
   DrawBoard(board, canvas);
@@ -198,19 +160,19 @@ void TBoardViewTest::setsEachGlyphsColourJustBeforeIt() {
     if (canvas.Calls[i].Kind != TCanvasCall::ckTextOut) {
       continue;
     }
-    QVERIFY(output < expected.size());
+    ASSERT_LT(output, expected.size());
     const TPlacedGlyph& glyph = expected[output];
     const TColor color = ExpectedColor(StateOf(board, glyph)).value_or(clWindowText);
     const std::string where = "output " + std::to_string(output) + ", " + Describe(glyph);
-    QVERIFY2(i > 0 && canvas.Calls[i - 1].Kind == TCanvasCall::ckFontColor, where.c_str());
-    QVERIFY2(canvas.Calls[i - 1].Value == color, where.c_str());
-    QVERIFY2(canvas.Calls[i].Color == color, where.c_str());
+    ASSERT_TRUE(i > 0 && canvas.Calls[i - 1].Kind == TCanvasCall::ckFontColor) << where;
+    ASSERT_EQ(canvas.Calls[i - 1].Value, color) << where;
+    ASSERT_EQ(canvas.Calls[i].Color, color) << where;
     ++output;
   }
-  QCOMPARE(output, 1800u);
+  EXPECT_EQ(output, 1800u);
 }
 
-void TBoardViewTest::unknownStateDrawsInThePreviousColour() {
+TEST(BoardView, UnknownStateDrawsInThePreviousColour) {
   // ▲(5,4) is drawn just before ▼(5,6); ▼(5,6) holds a byte that is no state.
   TBoard board{};
   Cell(board, lyUp, 5, 4) = csAlive;
@@ -228,12 +190,11 @@ void TBoardViewTest::unknownStateDrawsInThePreviousColour() {
   while (i < canvas.Calls.size() && !isCell(canvas.Calls[i], unknown.X, unknown.Y)) {
     ++i;
   }
-  QVERIFY(i < canvas.Calls.size());
-  QVERIFY(isCell(canvas.Calls[i - 1], before.X, before.Y));
-  QCOMPARE(canvas.Calls[i - 1].Color, clRed);
-  QCOMPARE(canvas.Calls[i].Color, clRed);
-  QCOMPARE(canvas.Calls[i + 1].Kind, TCanvasCall::ckFontColor);
+  ASSERT_TRUE(i > 0 && i + 1 < canvas.Calls.size());
+  EXPECT_TRUE(isCell(canvas.Calls[i - 1], before.X, before.Y));
+  EXPECT_EQ(canvas.Calls[i - 1].Color, clRed);
+  EXPECT_EQ(canvas.Calls[i].Color, clRed);
+  EXPECT_EQ(canvas.Calls[i + 1].Kind, TCanvasCall::ckFontColor);
 }
 
-QTEST_MAIN(TBoardViewTest)
-#include "BoardViewTest.moc"
+}  // namespace

@@ -1,7 +1,7 @@
 // Writes a picture of a board as the main window draws it, at 96 dpi: the client area in the
 // face colour, a board seeded one in three and stepped once.
 //
-//   render_board docs/board.png [seed]
+//   build/tools/render_board docs/board.png [seed]
 
 #include <QApplication>
 #include <QImage>
