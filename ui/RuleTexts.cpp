@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+
+#include "view/MotionArrow.h"
 
 QString BoundsTip(const QString& what, int lower, int upper) {
   const TCountRange admitted = AdmittedCounts(lower, upper);
@@ -29,6 +32,13 @@ QString FateText(const TFate& fate, qlonglong generation) {
       return QStringLiteral("静止 (世代 %1 から)").arg(first);
     case fkPeriodic:
       return QStringLiteral("周期 %1 (世代 %2 から)").arg(fate.Period).arg(first);
+    case fkMoving: {
+      const std::string_view arrow = MotionArrow(fate.Dx, fate.Dy);
+      return QStringLiteral("宇宙船 周期 %1 %2 (世代 %3 から)")
+          .arg(fate.Period)
+          .arg(QString::fromUtf8(arrow.data(), static_cast<qsizetype>(arrow.size())))
+          .arg(first);
+    }
     case fkUnknown:
       break;
   }
@@ -95,6 +105,8 @@ QString FateName(TFateKind kind) {
       return QStringLiteral("静止");
     case fkPeriodic:
       return QStringLiteral("周期");
+    case fkMoving:
+      return QStringLiteral("宇宙船");
     case fkUnknown:
       break;
   }
