@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <set>
 
 #include "automaton/LivingShape.h"
 #include "automaton/Seeding.h"
@@ -81,6 +83,30 @@ TEST(LivingShape, IsKeptByTheMovesThatKeepEveryTrianglesOrientation) {
   EXPECT_FALSE(SameShape(shape, ShapeOf(fewer)));
   EXPECT_TRUE(SameShape(ShapeOf({}), ShapeOf({})));
   EXPECT_FALSE(SameShape(shape, ShapeOf({})));
+}
+
+// Every single triangle toggled on a seeded board gives a pattern of its own, and all 1,568 and
+// the board itself hash differently where they lie, so that the hash tells every cell apart.
+TEST(LivingShape, OneToggledTriangleChangesTheShapeAndItsHash) {
+  TBoard board{};
+  TRandomSource random;
+  random.Seed(4);
+  SeedByDensity(board, random, 3);
+  const TLivingShape shape = LivingShapeOf(CurrentPlanes(board));
+  std::set<std::uint64_t> hashes{PlacedHash(shape, ShapeHash(shape))};
+  for (const bool up : {false, true}) {
+    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+      for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+        TBoard toggled = board;
+        TCellState& cell = (up ? toggled.CurUp : toggled.CurDown)[CellIndex(col, row)];
+        cell = cell == csEmpty ? csAlive : csEmpty;
+        const TLivingShape changed = LivingShapeOf(CurrentPlanes(toggled));
+        ASSERT_FALSE(IsMovedBy(shape, changed, 0, 0)) << up << " " << col << " " << row;
+        hashes.insert(PlacedHash(changed, ShapeHash(changed)));
+      }
+    }
+  }
+  EXPECT_EQ(hashes.size(), std::size_t{2 * InteriorSide * InteriorSide + 1});
 }
 
 }  // namespace

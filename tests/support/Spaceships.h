@@ -19,8 +19,8 @@ struct TSpaceship {
 };
 
 // Four triangles that fly along a row a half width a generation, turned over at every step,
-// so that they are the same triangles again only every second generation. The same ship flies
-// under every survival bound tried.
+// so that they are the same triangles again only every second generation. It flies with any
+// survival bounds but those that keep alive both a cell with no live neighbour and one with one.
 inline TSpaceship RightwardShip() {
   return {
       "four cells flying right", {2, 4, 2, 3}, {{35, 12}, {32, 13}, {36, 13}, {35, 14}}, 2, 2, 0};
