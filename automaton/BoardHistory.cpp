@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
-TBoardHistory::TBoardHistory(const TBoard& start) : Entries(Slots), Hashes(Slots) {
+TBoardHistory::TBoardHistory(const TBoard& start)
+    : Entries(Slots), PlacedHashes(Slots), ShapeHashes(Slots) {
   TEntry& entry = Entries[SlotOf(0)];
   entry.Planes = CurrentPlanes(start);
   entry.Kind = ckStart;
   entry.Population = CountPopulation(start);
-  entry.Living = AnyLiving(entry.Planes);
-  Hashes[SlotOf(0)] = LivingPatternHash(entry.Planes);
+  Describe(0);
 }
 
 std::size_t TBoardHistory::SlotOf(std::int64_t state) {
@@ -29,46 +29,92 @@ TBoardHistory::TEntry& TBoardHistory::Append(const TBoard& after, TChangeKind ki
   entry.Rule = {};
   entry.Population = CountPopulation(after);
   entry.RunStart = state;
-  entry.Living = AnyLiving(entry.Planes);
+  entry.MotionFrom = state;
   entry.Period = 0;
   entry.CycleStart = 0;
-  Hashes[SlotOf(state)] = LivingPatternHash(entry.Planes);
+  entry.Dx = 0;
+  entry.Dy = 0;
+  Describe(state);
   return entry;
+}
+
+void TBoardHistory::Describe(std::int64_t state) {
+  const std::size_t slot = SlotOf(state);
+  TEntry& entry = Entries[slot];
+  entry.Shape = LivingShapeOf(entry.Planes);
+  entry.Living = entry.Shape.Height > 0;
+  ShapeHashes[slot] = ShapeHash(entry.Shape);
+  PlacedHashes[slot] = PlacedHash(entry.Shape, ShapeHashes[slot]);
 }
 
 void TBoardHistory::RecordGeneration(const TBoard& after, const TRuleBounds& rule) {
   const TEntry& before = Entries[SlotOf(Current)];
   const bool sameRun = before.Kind == ckGeneration && before.Rule == rule;
   const std::int64_t runStart = sameRun ? before.RunStart : Current;
+  const std::int64_t motionFrom = sameRun ? before.MotionFrom : Current;
   const int knownPeriod = sameRun ? before.Period : 0;
-  const std::int64_t knownCycleStart = before.CycleStart;
+  const std::int64_t knownStart = before.CycleStart;
+  const int knownDx = before.Dx;
+  const int knownDy = before.Dy;
+  const bool moving = knownPeriod > 0 && (knownDx != 0 || knownDy != 0);
 
   TEntry& entry = Append(after, ckGeneration);
   entry.Rule = rule;
   entry.RunStart = runStart;
-  if (knownPeriod > 0) {
+  entry.MotionFrom = motionFrom;
+  const auto keep = [&] {
     entry.Period = knownPeriod;
-    entry.CycleStart = knownCycleStart;
-  } else {
-    FindFirstRepeat(entry);
+    entry.CycleStart = knownStart;
+    entry.Dx = knownDx;
+    entry.Dy = knownDy;
+  };
+  if (knownPeriod > 0 && !moving) {
+    keep();
+    return;
   }
+  if (moving) {
+    if (IsMovedBy(Entries[SlotOf(Current - knownPeriod)].Shape, entry.Shape, knownDx, knownDy)) {
+      keep();  // unless an exact repeat is found below, which outlasts any motion
+    } else {
+      entry.MotionFrom = Current - 1;
+    }
+  }
+  FindFirstRepeat(entry, entry.Period == 0);
 }
 
 void TBoardHistory::RecordEdit(const TBoard& after) {
   Append(after, ckEdit);
 }
 
-void TBoardHistory::FindFirstRepeat(TEntry& entry) const {
-  // No earlier state of the run repeats another (that would have been the first repeat), so
-  // at most one matches, and the earliest candidate that matches byte for byte is it.
-  const std::uint64_t hash = Hashes[SlotOf(Current)];
+void TBoardHistory::FindFirstRepeat(TEntry& entry, bool alsoMoved) const {
+  // No earlier state of the run repeats another exactly (that would have been the first
+  // repeat), so at most one matches, and the earliest candidate that matches is it. Likewise
+  // no two states since MotionFrom are one moved, or the motion would have been found.
+  const std::size_t now = SlotOf(Current);
+  const std::uint64_t placed = PlacedHashes[now];
+  const std::uint64_t shape = ShapeHashes[now];
+  const TEntry* moved = nullptr;
+  std::int64_t movedState = 0;
   for (std::int64_t state = std::max(entry.RunStart, Oldest); state < Current; ++state) {
     const std::size_t slot = SlotOf(state);
-    if (Hashes[slot] == hash && SameLivingPattern(Entries[slot].Planes, entry.Planes)) {
+    if (PlacedHashes[slot] == placed && IsMovedBy(Entries[slot].Shape, entry.Shape, 0, 0)) {
       entry.Period = static_cast<int>(Current - state);
       entry.CycleStart = state;
+      entry.Dx = 0;
+      entry.Dy = 0;
       return;
     }
+    if (alsoMoved && moved == nullptr && state >= entry.MotionFrom && ShapeHashes[slot] == shape &&
+        SameShape(Entries[slot].Shape, entry.Shape)) {
+      moved = &Entries[slot];
+      movedState = state;
+    }
+  }
+  if (moved != nullptr) {
+    entry.Period = static_cast<int>(Current - movedState);
+    entry.CycleStart = movedState;
+    entry.Dx = entry.Shape.Left - moved->Shape.Left;
+    entry.Dy = entry.Shape.Top - moved->Shape.Top;
   }
 }
 
@@ -114,6 +160,9 @@ TFate TBoardHistory::Fate() const {
     return {};
   }
   const auto ago = static_cast<int>(std::min<std::int64_t>(Current - entry.CycleStart, INT_MAX));
+  if (entry.Dx != 0 || entry.Dy != 0) {
+    return {fkMoving, entry.Period, ago, entry.Dx, entry.Dy};
+  }
   return {entry.Period == 1 ? fkStill : fkPeriodic, entry.Period, ago};
 }
 

@@ -7,6 +7,7 @@
 #include "automaton/Board.h"
 #include "automaton/Fate.h"
 #include "automaton/LivingPattern.h"
+#include "automaton/LivingShape.h"
 #include "automaton/Population.h"
 #include "automaton/PopulationHistory.h"
 #include "automaton/RuleSettings.h"
@@ -26,6 +27,13 @@ enum TChangeKind { ckGeneration, ckEdit, ckStart };
 // repeats when its living pattern equals that of an earlier state of its run still in the
 // store. The first repeat fixes the cycle's period and first state, and the following
 // generations of the run keep them: under one rule the living pattern alone decides the next.
+//
+// Until a cycle is known, a state may recur moved: its living pattern is that of an earlier
+// state moved by a translation that keeps every triangle's orientation. Motion does not keep by
+// itself, because the pattern meets the ring, so each later generation of the run must again
+// be the state a period before moved by the same displacement. When it is not, the motion is
+// over, and the search for a moved repeat starts again from the last state that moved so; the
+// search for an exact repeat goes on over the whole run throughout.
 class TBoardHistory {
  public:
   static constexpr int Capacity = 1000;
@@ -65,10 +73,17 @@ class TBoardHistory {
     TRuleBounds Rule;           // of that change, when it was a generation
     TPopulation Population;
     std::int64_t RunStart = 0;  // the state the run began from
+    // The first state that the search for a moved repeat looks at: the run's start, or the last
+    // state of a motion that is over.
+    std::int64_t MotionFrom = 0;
+    TLivingShape Shape;
     bool Living = false;
-    // The cycle known at this state, kept even while nothing lives. Period 0: none yet.
+    // The cycle or the motion known at this state, kept even while nothing lives. Period 0: none
+    // yet; a displacement other than (0, 0): a motion.
     int Period = 0;
     std::int64_t CycleStart = 0;
+    int Dx = 0;
+    int Dy = 0;
   };
 
   // A state is known by its sequence number, counted from the start-up board; it is kept in
@@ -76,8 +91,10 @@ class TBoardHistory {
   static constexpr int Slots = Capacity + 1;
 
   std::vector<TEntry> Entries;
-  // Apart from the entries, so that the search for a repeat reads them densely.
-  std::vector<std::uint64_t> Hashes;
+  // Apart from the entries, so that the search for a repeat reads them densely: a hash of each
+  // living pattern where it lies, and one of its shape wherever it lies.
+  std::vector<std::uint64_t> PlacedHashes;
+  std::vector<std::uint64_t> ShapeHashes;
   std::int64_t Oldest = 0;
   std::int64_t Current = 0;
   std::int64_t Newest = 0;
@@ -85,6 +102,8 @@ class TBoardHistory {
   static std::size_t SlotOf(std::int64_t state);
   TEntry& Append(const TBoard& after, TChangeKind kind);
   bool OnPlot(std::int64_t state) const;
-  void FindFirstRepeat(TEntry& entry) const;
+  // The shape, the hashes and whether anything lives, from the planes of `state`.
+  void Describe(std::int64_t state);
+  void FindFirstRepeat(TEntry& entry, bool alsoMoved) const;
   void Restore(TBoard& board) const;
 };

@@ -24,6 +24,7 @@ TRuleSummary SummariseRule(const TRuleBounds& rule, std::span<const TBoardFate> 
         ++periods[fate.Period];
         break;
       case fkUnknown:
+      case fkMoving:  // the survey's search looks for no motion; a moving board has no repeat
         ++summary.NoRepeat;
         continue;
     }

@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "automaton/BoardHistory.h"
+#include "automaton/RleGrid.h"
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"
 
@@ -69,5 +71,41 @@ void BM_RecordGeneration_LongCycleFound(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecordGeneration_LongCycleFound)->Unit(benchmark::kMicrosecond);
+
+// A spaceship in flight at the end of a run that fills the store: each generation is checked
+// against the one a period before, and the whole run is still looked through for an exact
+// repeat. The thousand churning boards are the default rule's, recorded under the ship's rule:
+// the history takes the boards as given. Each iteration records one generation of the flight
+// and undoes it, so that the next records the same one again.
+void BM_RecordGeneration_ShipFlyingAfterAFullStore(benchmark::State& state) {
+  const std::vector<TBoard> churn = Generations(0, TRuleBounds{}, 0, TBoardHistory::Capacity + 1);
+  const TRuleBounds rule{2, 4, 2, 3};
+  TBoard ship{};
+  ClearInterior(ship);
+  // Four triangles that fly right along a row, from the left of the board.
+  for (const auto& [x, y] :
+       {std::pair{9, 12}, std::pair{6, 13}, std::pair{10, 13}, std::pair{9, 14}}) {
+    const TCellRef cell = RleCellAt(x, y);
+    (cell.Layer == lyDown ? ship.CurDown : ship.CurUp)[CellIndex(cell.Col, cell.Row)] = csAlive;
+  }
+  TBoardHistory history(churn.back());
+  for (std::size_t g = 0; g < TBoardHistory::Capacity; ++g) {
+    history.RecordGeneration(churn[g], rule);
+  }
+  for (int g = 0; g < 8; ++g) {
+    history.RecordGeneration(ship, rule);
+    StepGeneration(ship, rule);
+  }
+  TBoard undone{};
+  for (auto _ : state) {
+    history.RecordGeneration(ship, rule);
+    history.Undo(undone);
+  }
+  history.RecordGeneration(ship, rule);
+  if (history.Fate().Kind != fkMoving || history.Fate().Period != 2) {
+    state.SkipWithError("the ship was not seen moving");
+  }
+}
+BENCHMARK(BM_RecordGeneration_ShipFlyingAfterAFullStore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,7 @@ std::string FateLine(const TBoardFate& fate) {
     case fkPeriodic:
       return "period " + std::to_string(fate.Period) + " from " + generation;
     case fkUnknown:
+    case fkMoving:  // the survey's search looks for no motion
       break;
   }
   return "no repeat within " + generation;

@@ -90,6 +90,7 @@ QColor TAtlasMap::FateColor(std::optional<TFateKind> fate) {
     case fkPeriodic:
       return {240, 228, 66};  // yellow
     case fkUnknown:
+    case fkMoving:  // the survey's search looks for no motion
       break;
   }
   return {213, 94, 0};  // vermillion: no repeat

@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+
+#include "view/MotionArrow.h"
 
 QString BoundsTip(const QString& what, int lower, int upper) {
   const TCountRange admitted = AdmittedCounts(lower, upper);
@@ -29,6 +32,8 @@ QString FateName(TFateKind kind) {
       return QStringLiteral("静止");
     case fkPeriodic:
       return QStringLiteral("周期");
+    case fkMoving:
+      return QStringLiteral("宇宙船");
     case fkUnknown:
       break;
   }
@@ -47,6 +52,15 @@ QString FateHeading(const TFate& fate, qlonglong generation) {
           .arg(FateName(fkPeriodic))
           .arg(fate.Period)
           .arg(first);
+    case fkMoving: {
+      const std::string_view arrow = MotionArrow(fate.Dx, fate.Dy);
+      return QStringLiteral("%1 %2 %3 %4 (世代 %5 から)")
+          .arg(FateName(fkMoving))
+          .arg(FateName(fkPeriodic))
+          .arg(fate.Period)
+          .arg(QString::fromUtf8(arrow.data(), static_cast<qsizetype>(arrow.size())))
+          .arg(first);
+    }
     case fkUnknown:
       break;
   }

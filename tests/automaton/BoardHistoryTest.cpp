@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -14,14 +15,16 @@
 
 #include "automaton/BoardHistory.h"
 #include "automaton/IndexGeometry.h"
+#include "automaton/RleGrid.h"
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"
 #include "tests/support/BoardChecks.h"
+#include "tests/support/Spaceships.h"
 #include "tests/support/TestBoards.h"
 
 void PrintTo(const TFate& fate, std::ostream* out) {
   *out << "{kind " << fate.Kind << ", period " << fate.Period << ", cycle starts "
-       << fate.CycleStartsAgo << " ago}";
+       << fate.CycleStartsAgo << " ago, moved by (" << fate.Dx << ", " << fate.Dy << ")}";
 }
 
 namespace {
@@ -49,6 +52,31 @@ TBoard NumberedBoard(int number) {
     }
   }
   return board;
+}
+
+// A board with an empty interior and the given cells of the RLE grid alive.
+TBoard BoardOfCells(const TGridPattern& cells) {
+  TBoard board{};
+  ClearInterior(board);
+  SetCells(board, cells);
+  return board;
+}
+
+// The living triangles of a board as cells of the RLE grid, sorted.
+TGridPattern LivingCells(const TBoard& board) {
+  TGridPattern cells;
+  for (const TLayer layer : {lyDown, lyUp}) {
+    const TPlane& plane = layer == lyDown ? board.CurDown : board.CurUp;
+    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+      for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+        if (IsLiving(plane[CellIndex(col, row)])) {
+          cells.push_back({RleX(layer, col, row), RleY(row)});
+        }
+      }
+    }
+  }
+  std::sort(cells.begin(), cells.end());
+  return cells;
 }
 
 void Fill(TPlane& plane, int value) {
@@ -91,6 +119,10 @@ void RunIntoTheCycle(const TOscillator& fixture, TBoard& board, TBoardHistory& h
 
 TFate Cycle(int period, int startsAgo) {
   return {period == 1 ? fkStill : fkPeriodic, period, startsAgo};
+}
+
+TFate Moving(int period, int startsAgo, int dx, int dy) {
+  return {fkMoving, period, startsAgo, dx, dy};
 }
 
 TEST(BoardHistory, UndoAndRedoGiveBackTheBoardsOfEveryKindOfChange) {
@@ -356,15 +388,20 @@ TEST(BoardHistoryFate, UndoAndRedoBringBackTheFateOfEachState) {
   EXPECT_EQ(history.Fate(), Cycle(2, 4));
 }
 
-// The plain model: every state in one list, and the fate found by looking through the whole
-// run of the current state for its first repeat, with no hash and nothing remembered.
+// The plain model: every state in one list, and the fate found by going through the whole run
+// of the current state in order, with no hash and nothing remembered: the first exact repeat
+// makes a cycle; until then a state whose cells are those of an earlier one moved makes a
+// motion, which lasts while each state is the one a period before so moved, and then the
+// search for a moved repeat begins again from the last state that moved so.
 class TReferenceHistory {
  public:
-  explicit TReferenceHistory(const TBoard& start) { Line.push_back({start, ckEdit, {}}); }
+  explicit TReferenceHistory(const TBoard& start) {
+    Line.push_back({start, ckEdit, {}, LivingCells(start)});
+  }
 
   void Record(const TBoard& after, TChangeKind kind, const TRuleBounds& rule) {
     Line.resize(Current + 1);
-    Line.push_back({after, kind, rule});
+    Line.push_back({after, kind, rule, LivingCells(after)});
     ++Current;
   }
   bool CanUndo() const { return Current > 0; }
@@ -383,14 +420,33 @@ class TReferenceHistory {
       --runStart;
     }
     std::map<std::string, std::size_t> firstSeen;
+    std::map<TShapeKey, std::size_t> shapesSeen;
+    TFate motion;
+    std::size_t motionStart = 0;
     for (std::size_t state = runStart; state <= Current; ++state) {
       const auto [seen, isNew] = firstSeen.emplace(LivingPattern(state), state);
       if (!isNew) {
         const int period = static_cast<int>(state - seen->second);
         return Cycle(period, static_cast<int>(Current - seen->second));
       }
+      const TGridPattern& cells = Line[state].Cells;
+      if (motion.Kind == fkMoving) {
+        const std::size_t before = state - static_cast<std::size_t>(motion.Period);
+        if (Displacement(Line[before].Cells, cells) == std::pair{motion.Dx, motion.Dy}) {
+          continue;
+        }
+        motion = {};
+        shapesSeen = {{ShapeKey(Line[state - 1].Cells), state - 1}};
+      }
+      const auto [sameShape, isNewShape] = shapesSeen.emplace(ShapeKey(cells), state);
+      if (!isNewShape) {
+        const auto moved = Displacement(Line[sameShape->second].Cells, cells);
+        motionStart = sameShape->second;
+        motion = Moving(static_cast<int>(state - motionStart), 0, moved->first, moved->second);
+      }
     }
-    return {};
+    motion.CycleStartsAgo = static_cast<int>(Current - motionStart);
+    return motion.Kind == fkMoving ? motion : TFate{};
   }
 
  private:
@@ -398,7 +454,34 @@ class TReferenceHistory {
     TBoard Board;
     TChangeKind Kind;
     TRuleBounds Rule;
+    TGridPattern Cells;
   };
+  // The cells taken from the first one, and whether that is a ▲: equal for two patterns
+  // exactly when one is the other moved with every triangle's orientation kept.
+  using TShapeKey = std::pair<bool, TGridPattern>;
+
+  static TShapeKey ShapeKey(const TGridPattern& cells) {
+    TShapeKey key;
+    for (const TGridCell& cell : cells) {
+      key.first = IsUpTriangle(cells[0]);
+      key.second.push_back({cell.X - cells[0].X, cell.Y - cells[0].Y});
+    }
+    return key;
+  }
+
+  // How far `later` is `earlier` moved, when it is.
+  static std::optional<std::pair<int, int>> Displacement(const TGridPattern& earlier,
+                                                         const TGridPattern& later) {
+    if (earlier.empty() || earlier.size() != later.size()) {
+      return std::nullopt;
+    }
+    const int dx = later[0].X - earlier[0].X;
+    const int dy = later[0].Y - earlier[0].Y;
+    if ((dx + dy) % 2 != 0 || Moved(earlier, dx, dy) != later) {
+      return std::nullopt;
+    }
+    return std::pair{dx, dy};
+  }
   std::vector<TState> Line;
   std::size_t Current = 0;
 
@@ -415,14 +498,26 @@ class TReferenceHistory {
 
 // Random boards and rules, with rule changes, edits, undos and redos at random points: after
 // every step the history agrees with the reference on the board, the fate and what can be
-// undone or redone.
+// undone or redone. Every third trial flies a spaceship under its rule, from a random place,
+// and its edits launch others, so that motions begin, end on the ring and are undone.
 TEST(BoardHistoryFate, AgreesWithTheReferenceOnRandomRunsEditsAndUndos) {
   std::mt19937 engine(20261216);
   const auto draw = [&](int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); };
+  const TSpaceship ships[] = {RightwardShip(), LeftwardShip(), DownwardShip(), PeriodFiveShip()};
   std::map<TFateKind, int> seen;
   for (int trial = 0; trial < 40; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
+    const bool flying = trial % 3 == 2;
+    const TSpaceship& ship = ships[static_cast<std::size_t>(trial / 3 % 4)];
+    const auto launch = [&](TBoard& b) {
+      const int dy = draw(17) - 8;
+      SetCells(b, Moved(ship.Cells, draw(15) * 2 - 14 + (dy % 2 != 0 ? 1 : 0), dy));
+    };
     TBoard board = SeededBoard(static_cast<std::uint32_t>(trial), draw(2) == 0 ? 3 : 10);
+    if (flying) {
+      board = BoardWith({});
+      launch(board);
+    }
     TBoardHistory history(board);
     TReferenceHistory reference(board);
     TRandomSource random;
@@ -431,6 +526,9 @@ TEST(BoardHistoryFate, AgreesWithTheReferenceOnRandomRunsEditsAndUndos) {
     std::array<TRuleBounds, 3> rules{};
     for (TRuleBounds& r : rules) {
       r = {draw(7), draw(7), draw(7), draw(7)};
+    }
+    if (flying) {
+      rules[0] = ship.Rule;
     }
     TRuleBounds rule = rules[0];
     for (int step = 0; step < 400; ++step) {
@@ -445,13 +543,22 @@ TEST(BoardHistoryFate, AgreesWithTheReferenceOnRandomRunsEditsAndUndos) {
       } else if (what < 72) {
         switch (draw(4)) {
           case 0:
-            SeedByDensity(board, random, 1 + draw(10));
+            if (flying) {
+              ClearInterior(board);
+              launch(board);
+            } else {
+              SeedByDensity(board, random, 1 + draw(10));
+            }
             break;
           case 1:
             ClearInterior(board);
             break;
           case 2:
-            board.CurDown[CellIndex(1 + draw(28), 1 + draw(28))] = csAlive;
+            if (flying) {
+              launch(board);
+            } else {
+              board.CurDown[CellIndex(1 + draw(28), 1 + draw(28))] = csAlive;
+            }
             break;
           default:
             break;  // a stroke that changes nothing is still a change
@@ -478,7 +585,7 @@ TEST(BoardHistoryFate, AgreesWithTheReferenceOnRandomRunsEditsAndUndos) {
     }
   }
   // The runs met every kind of fate, so that the agreement means something.
-  for (const TFateKind kind : {fkUnknown, fkDiesOut, fkStill, fkPeriodic}) {
+  for (const TFateKind kind : {fkUnknown, fkDiesOut, fkStill, fkPeriodic, fkMoving}) {
     EXPECT_GT(seen[kind], 100) << "kind " << kind;
   }
 }
@@ -502,6 +609,198 @@ TEST(BoardHistoryFate, FindsCyclesOnceTheStoreHasWrappedRound) {
   history.RecordEdit(board);
   RunIntoTheCycle(longCycle, board, history);
   EXPECT_EQ(history.Fate(), Cycle(longCycle.Period, longCycle.Period + 3));
+}
+
+struct TFlight {
+  const char* Name;
+  TRuleBounds Rule;
+  TGridPattern Cells;
+  int Period;
+  int Dx;
+  int Dy;
+  TFateKind Wreck;  // the fate of what the crash leaves, 400 generations on
+};
+
+TFlight FlightOf(const TSpaceship& ship, TFateKind wreck) {
+  return {ship.Name, ship.Rule, ship.Cells, ship.Period, ship.Dx, ship.Dy, wreck};
+}
+
+// Two of the rightward ship, rows apart: the whole pattern moves as one.
+TFlight FleetFlight() {
+  const TSpaceship ship = RightwardShip();
+  TGridPattern cells = Moved(ship.Cells, -12, 8);
+  cells.insert(cells.end(), ship.Cells.begin(), ship.Cells.end());
+  std::sort(cells.begin(), cells.end());
+  return {"a fleet of two", ship.Rule, cells, ship.Period, ship.Dx, ship.Dy, fkUnknown};
+}
+
+// Each ship, and a fleet, is seen moving from its first recurrence to the generation where the
+// ring first stops it flying as it would on an open plane; then the motion is over, and what
+// the crash leaves is searched afresh, as the plain model does, and its own fate found. The
+// rightward ship is the same triangles moved by (1, 0) after one generation, but each of them
+// turned over: no motion of period 1.
+TEST(BoardHistoryMotion, AShipMovesUntilItMeetsTheRingAndThenTheSearchStartsAgain) {
+  for (const TFlight& flight :
+       {FlightOf(RightwardShip(), fkDiesOut), FlightOf(LeftwardShip(), fkDiesOut),
+        FlightOf(DownwardShip(), fkDiesOut), FlightOf(PeriodFiveShip(), fkStill), FleetFlight()}) {
+    SCOPED_TRACE(flight.Name);
+    TBoard board = BoardOfCells(flight.Cells);
+    TBoardHistory history(board);
+    TReferenceHistory reference(board);
+    // Its phases, in the open middle of the board.
+    std::vector<TGridPattern> phases{flight.Cells};
+    TBoard ahead = board;
+    for (int g = 1; g < flight.Period; ++g) {
+      StepGeneration(ahead, flight.Rule);
+      phases.push_back(LivingCells(ahead));
+    }
+    int crash = 0;
+    for (int g = 1; g <= 400; ++g) {
+      StepGeneration(board, flight.Rule);
+      history.RecordGeneration(board, flight.Rule);
+      reference.Record(board, ckGeneration, flight.Rule);
+      const int periods = g / flight.Period;
+      const bool flying =
+          crash == 0 &&
+          LivingCells(board) == Moved(phases[static_cast<std::size_t>(g % flight.Period)],
+                                      periods * flight.Dx, periods * flight.Dy);
+      if (flying) {
+        const TFate expected =
+            g < flight.Period ? TFate{} : Moving(flight.Period, g, flight.Dx, flight.Dy);
+        ASSERT_EQ(history.Fate(), expected) << "generation " << g;
+      } else if (crash == 0) {
+        crash = g;
+        EXPECT_EQ(history.Fate(), TFate{}) << "generation " << g;
+      }
+      ASSERT_EQ(history.Fate(), reference.Fate()) << "generation " << g;
+    }
+    EXPECT_GT(crash, 3 * flight.Period);
+    EXPECT_EQ(history.Fate().Kind, flight.Wreck);
+  }
+}
+
+// A board of two parts that each move, or stand, on their own, and do not meet within the
+// generations looked at: the whole recurs moved at no time.
+TEST(BoardHistoryMotion, PartsThatMoveDifferentlyAreNoMotion) {
+  const TSpaceship ship = RightwardShip();
+  // The 4-triangle still board of the default rule; with fewer births it stays still.
+  const TGridPattern still = {{27, 22}, {27, 23}, {28, 23}, {29, 23}};
+  const struct {
+    const char* Name;
+    TGridPattern Other;
+  } cases[] = {
+      {"a ship flying the other way", Moved(LeftwardShip().Cells, 0, 10)},
+      {"a ship flying down", Moved(DownwardShip().Cells, -20, -12)},
+      {"a still life", still},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TGridPattern cells = ship.Cells;
+    cells.insert(cells.end(), c.Other.begin(), c.Other.end());
+    std::sort(cells.begin(), cells.end());
+    TBoard board = BoardOfCells(cells);
+    TBoard shipAlone = BoardOfCells(ship.Cells);
+    TBoard otherAlone = BoardOfCells(c.Other);
+    TBoardHistory history(board);
+    for (int g = 1; g <= 12; ++g) {
+      for (TBoard* b : {&board, &shipAlone, &otherAlone}) {
+        StepGeneration(*b, ship.Rule);
+      }
+      history.RecordGeneration(board, ship.Rule);
+      // The parts run as they would alone, so each keeps its own motion.
+      TGridPattern parts = LivingCells(shipAlone);
+      const TGridPattern other = LivingCells(otherAlone);
+      parts.insert(parts.end(), other.begin(), other.end());
+      std::sort(parts.begin(), parts.end());
+      ASSERT_EQ(LivingCells(board), parts) << "generation " << g;
+      ASSERT_EQ(history.Fate(), TFate{}) << "generation " << g;
+    }
+  }
+}
+
+TEST(BoardHistoryMotion, UndoAndRedoBringBackTheMotion) {
+  const TSpaceship ship = RightwardShip();
+  TBoard board = BoardOfCells(ship.Cells);
+  TBoardHistory history(board);
+  for (int g = 1; g <= 6; ++g) {
+    StepGeneration(board, ship.Rule);
+    history.RecordGeneration(board, ship.Rule);
+  }
+  ASSERT_EQ(history.Fate(), Moving(2, 6, 2, 0));
+  for (int g = 5; g >= 1; --g) {
+    history.Undo(board);
+    EXPECT_EQ(history.Fate(), g < 2 ? TFate{} : Moving(2, g, 2, 0)) << "generation " << g;
+  }
+  history.Redo(board);
+  EXPECT_EQ(history.Fate(), Moving(2, 2, 2, 0));
+  history.Redo(board);
+  // A generation after an undo goes on with the motion, checked against the state a period
+  // before.
+  StepGeneration(board, ship.Rule);
+  history.RecordGeneration(board, ship.Rule);
+  EXPECT_EQ(history.Fate(), Moving(2, 4, 2, 0));
+
+  // An edit ends it, and undoing the edit gives it back.
+  board.CurDown[CellIndex(3, 3)] = csAlive;
+  history.RecordEdit(board);
+  EXPECT_EQ(history.Fate(), TFate{});
+  history.Undo(board);
+  EXPECT_EQ(history.Fate(), Moving(2, 4, 2, 0));
+
+  // Another rule under which the ship flies too: a new run, moving from the board it found.
+  const TRuleBounds other{3, 5, 2, 3};
+  StepGeneration(board, other);
+  history.RecordGeneration(board, other);
+  EXPECT_EQ(history.Fate(), TFate{});
+  StepGeneration(board, other);
+  history.RecordGeneration(board, other);
+  EXPECT_EQ(history.Fate(), Moving(2, 2, 2, 0));
+}
+
+// Boards recorded as generations in an order that shows the rules of the search, against the
+// plain model too. A motion over, the states before its last one are no candidates for the
+// next; and an exact repeat makes a cycle even while a motion goes on.
+TEST(BoardHistoryMotion, TheSearchStartsAgainWhereAMotionEndsAndAnExactRepeatOutlastsIt) {
+  const TGridPattern a = RightwardShip().Cells;
+  const TGridPattern b = LeftwardShip().Cells;
+  const TGridPattern q = PeriodFiveShip().Cells;
+  const TGridPattern z = {{3, 3}};
+  const struct {
+    const char* Name;
+    std::vector<std::pair<TGridPattern, TFate>> States;  // the first is the start
+  } sequences[] = {
+      {"restart",
+       {{a, {}},
+        {Moved(a, 1, 0), {}},  // the same cells, each turned over
+        {Moved(a, 2, 0), Moving(2, 2, 2, 0)},
+        {Moved(a, 3, 0), Moving(2, 3, 2, 0)},
+        {z, {}},
+        // The state before last moved on; states 0 and 1 would give another period.
+        {Moved(a, 5, 0), Moving(2, 2, 2, 0)}}},
+      {"an exact repeat",
+       {{Moved(a, 4, 0), {}},
+        {q, {}},
+        {Moved(q, 0, 2), Moving(1, 1, 0, 2)},
+        {z, {}},
+        {a, {}},  // state 0 moved, but before the end of the last motion
+        {b, {}},
+        {Moved(a, 2, 0), Moving(2, 2, 2, 0)},
+        {Moved(b, 2, 0), Moving(2, 3, 2, 0)},
+        {Moved(a, 4, 0), Cycle(8, 8)},  // both the state 2 before moved and state 0 again
+        {Moved(b, 4, 0), Cycle(8, 9)}}},
+  };
+  for (const auto& sequence : sequences) {
+    SCOPED_TRACE(sequence.Name);
+    TBoardHistory history(BoardOfCells(sequence.States[0].first));
+    TReferenceHistory reference(BoardOfCells(sequence.States[0].first));
+    for (std::size_t g = 1; g < sequence.States.size(); ++g) {
+      const TBoard board = BoardOfCells(sequence.States[g].first);
+      history.RecordGeneration(board, Defaults);
+      reference.Record(board, ckGeneration, Defaults);
+      EXPECT_EQ(history.Fate(), sequence.States[g].second) << "state " << g;
+      EXPECT_EQ(reference.Fate(), sequence.States[g].second) << "state " << g;
+    }
+  }
 }
 
 }  // namespace

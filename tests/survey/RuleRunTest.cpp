@@ -9,6 +9,10 @@ namespace {
 constexpr const char* Blinker =
     "#C three triangles\nx = 56, y = 28, rule = R2,C2,S0-5,B1,N@055880L\n11$18b2obo!\n";
 
+// Four triangles that fly right, a half width a generation, under S2-3 B2, and die on the ring.
+constexpr const char* Spaceship =
+    "#CXRLE Pos=4,-2\nx = 5, y = 3, rule = R2,C2,S2-3,B2,N@055880L\n3bo$o3bo$3bo!\n";
+
 TEST(RunRuleOnText, SaysTheFateUnderTheRuleGiven) {
   const struct {
     const char* Text;
@@ -20,6 +24,9 @@ TEST(RunRuleOnText, SaysTheFateUnderTheRuleGiven) {
       {Blinker, {}, 2, "no repeat within 2"},
       {Blinker, {0, 7, 7, 7}, 1000, "still from 0"},
       {"x = 0, y = 0\n!", {}, 1000, "dies out at 0"},
+      // The survey's search looks for exact repeats only: no motion, but what the crash leaves.
+      {Spaceship, {2, 4, 2, 3}, 15, "no repeat within 15"},
+      {Spaceship, {2, 4, 2, 3}, 1000, "dies out at 55"},
   };
   for (const auto& c : cases) {
     const TRuleRun run = RunRuleOnText(c.Text, c.Rule, c.Generations);

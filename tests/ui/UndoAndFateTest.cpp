@@ -16,6 +16,8 @@
 #include "tests/support/BoardChecks.h"
 #include "tests/support/BothWindows.h"
 #include "tests/support/ShowWindow.h"
+#include "tests/support/Spaceships.h"
+#include "tests/support/TestBoards.h"
 #include "tests/support/WindowBoard.h"
 #include "ui/Daruzive.h"
 #include "ui/PopulationPlot.h"
@@ -275,6 +277,41 @@ class UndoAndFateTest : public QObject {
     QCOMPARE(w.Main.Plot->FateLine(), QString());
 
     QTest::keyClick(w.Keys(), Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(w.Main.Plot->FateLine(), QStringLiteral("全滅"));
+  }
+
+  // A spaceship pasted with its rule is named while it flies, from the generation it was
+  // pasted in, with its period and the arrow of its direction; the ring ends the motion, and
+  // undo brings it back.
+  void aFlyingSpaceshipIsNamed() {
+    TWindows w;
+    QVERIFY(ShowAndActivate(w.Main));
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("#CXRLE Pos=4,-2\nx = 5, y = 3, rule = R2,C2,S2-3,B2,N@055880L\n"
+                       "3bo$o3bo$3bo!"));
+    QTest::keyClick(w.Keys(), Qt::Key_V, Qt::ControlModifier);
+    TBoard ship = EmptyBoard();
+    SetCells(ship, RightwardShip().Cells);
+    QVERIFY(board_checks::SameCurrentPlanes(TMainForm::Board, ship));
+    QCOMPARE(w.Config.SpinEdit4->Value(), 3);
+    QCOMPARE(w.Count(), 0);
+
+    QTest::keyClick(w.Keys(), Qt::Key_F6);
+    QCOMPARE(w.Main.Plot->FateLine(), QString());
+    const QString flying = QStringLiteral("宇宙船 周期 2 → (世代 0 から)");
+    for (int g = 2; g < 20; ++g) {
+      QTest::keyClick(w.Keys(), Qt::Key_F6);
+      QCOMPARE(w.Main.Plot->FateLine(), flying);
+    }
+    QTest::keyClick(w.Keys(), Qt::Key_F6);  // generation 20: the ring stops a birth
+    QCOMPARE(w.Main.Plot->FateLine(), QString());
+    QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Main.Plot->FateLine(), flying);
+    QTest::keyClick(w.Keys(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.Main.Plot->FateLine(), QString());
+    for (int g = 21; g <= 55; ++g) {  // the wreck dies out at generation 55
+      QTest::keyClick(w.Keys(), Qt::Key_F6);
+    }
     QCOMPARE(w.Main.Plot->FateLine(), QStringLiteral("全滅"));
   }
 
