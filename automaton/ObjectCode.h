@@ -28,7 +28,8 @@ enum TObjectKind {
 // the cells of the image, normalised (Normalise), cut into strips of five rows; each strip
 // column by column from x = 0 as one digit 0–9 a–v whose bit k is the cell (x, 5 × strip + k),
 // trailing zero digits dropped; strips joined by "z"; runs of zeros inside a strip written "w"
-// (two), "x" (three) and "y" with a digit d (4 + d, up to 35). For example "xs6_333".
+// (two), "x" (three) and "y" with a digit d (4 + d, up to 35). For example "xs6_0333", the six
+// triangles around a vertex.
 std::string ObjectCode(TObjectKind kind, const std::vector<TGridPattern>& phases);
 
 // Bounds of what DecodeObjectCode takes: the living cells, the spans across the tiling's three

@@ -144,6 +144,7 @@ struct TCycle {
   TObjectKind Kind;
   int Period;
   TGridCell Moves;  // per period
+  std::string Code;
 };
 
 std::vector<TGridPattern> Phases(const TCycle& cycle) {
@@ -165,26 +166,39 @@ std::vector<TGridPattern> Phases(const TCycle& cycle) {
 
 TEST(ObjectCode, EveryPhaseOfACycleGivesOneCode) {
   const TCycle cycles[] = {
+      {"the default rule's still life",
+       {2, 4, 2, 4},
+       {{27, 12}, {28, 12}, {29, 12}, {27, 13}, {28, 13}, {29, 13}},
+       okStill,
+       1,
+       {0, 0},
+       "xs6_0333"},
       {"period 3",
        {1, 4, 3, 5},
        {{27, 12}, {28, 12}, {29, 12}, {30, 12}, {27, 13}, {28, 13}, {29, 13}, {30, 13}, {28, 14}},
        okOscillator,
        3,
-       {0, 0}},
-      {"period 12", {0, 2, 2, 5}, {{28, 12}, {30, 12}, {30, 13}}, okOscillator, 12, {0, 0}},
+       {0, 0},
+       "xp3_3053"},
+      {"period 12",
+       {0, 2, 2, 5},
+       {{28, 12}, {30, 12}, {30, 13}},
+       okOscillator,
+       12,
+       {0, 0},
+       "xp12_16"},
       {"spaceship",
        {0, 1, 2, 3},
        {{27, 12}, {29, 12}, {27, 13}, {30, 13}},
        okSpaceship,
        2,
-       {1, -1}},
+       {1, -1},
+       "xq2_254"},
   };
   for (const TCycle& cycle : cycles) {
     const std::vector<TGridPattern> phases = Phases(cycle);
     const std::string code = ObjectCode(cycle.Kind, phases);
-    const std::string prefix =
-        (cycle.Kind == okSpaceship ? "xq" : "xp") + std::to_string(cycle.Period) + "_";
-    EXPECT_TRUE(code.starts_with(prefix)) << cycle.Name << ": " << code;
+    EXPECT_EQ(code, cycle.Code) << cycle.Name;
 
     const auto decoded = DecodeObjectCode(code);
     ASSERT_TRUE(decoded) << code;
