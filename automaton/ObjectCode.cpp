@@ -101,7 +101,8 @@ bool Precedes(const std::string& a, const std::string& b) {
 }
 
 // The least encoding of the 12 images of one pattern.
-std::string LeastEncoding(const TGridPattern& pattern) {
+std::string LeastEncoding(TGridPattern pattern) {
+  Normalise(pattern);  // near the origin first, so that a pattern far out turns without overflow
   std::string best;
   for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
     TGridPattern image = Transform(pattern, symmetry);

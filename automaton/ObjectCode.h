@@ -34,7 +34,8 @@ std::string ObjectCode(TObjectKind kind, const std::vector<TGridPattern>& phases
 
 // Bounds of what DecodeObjectCode takes: the living cells, the spans across the tiling's three
 // directions of rows (in rows, the same for every symmetric image), and the cells of a still
-// life and the period of the others. Far above the bounds that objects are classified within.
+// life and the period of the others. Far above the bounds that objects are classified within;
+// ObjectCode writes the codes of larger patterns too, but they are not read back.
 inline constexpr int ObjectCodeMaxCells = 1 << 16;
 inline constexpr int ObjectCodeMaxExtent = 2048;
 inline constexpr int ObjectCodeMaxNumber = 1'000'000;

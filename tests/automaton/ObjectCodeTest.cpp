@@ -18,7 +18,7 @@ using grid_patterns::RandomPattern;
 using grid_patterns::Stepped;
 
 // Translations that keep every triangle's orientation.
-constexpr TGridCell Translations[] = {{0, 0}, {3, 1}, {-7, -5}, {120, -44}};
+constexpr TGridCell Translations[] = {{0, 0}, {3, 1}, {-7, -5}, {1'000'000'000, -400'000'000}};
 
 std::string Text(const TGridPattern& pattern) {
   std::string text;
