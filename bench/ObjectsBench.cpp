@@ -50,7 +50,9 @@ void BM_FindObjects_0_1_2_6(benchmark::State& state) {
 }
 BENCHMARK(BM_FindObjects_0_1_2_6)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The free plane's step on a soup of 64 × 32 grid cells, in cells decided per second.
+// The free plane's step: 32 generations of a soup of 64 × 32 grid cells seeded one in three,
+// from the soup again at each iteration so that the frame stays the same size; the rate counts
+// the cells of the frames stepped.
 void BM_FreePlaneStep(benchmark::State& state) {
   TRandomSource random;
   random.Seed(1);
@@ -63,16 +65,20 @@ void BM_FreePlaneStep(benchmark::State& state) {
     }
   }
   const TPackRule rule = PackRule({0, 1, 2, 6});
-  TFreePlane plane(soup);
+  const TFreePlane start(soup);
+  TFreePlane plane;
   TFreePlane next;
+  double cells = 0;
   for (auto _ : state) {
-    plane.StepInto(next, rule);
-    std::swap(plane, next);
+    plane = start;
+    for (int generation = 0; generation < 32; ++generation) {
+      cells += 64.0 * plane.Rows() * plane.Words();
+      plane.StepInto(next, rule);
+      std::swap(plane, next);
+    }
     benchmark::DoNotOptimize(plane);
   }
-  state.counters["cells"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * plane.Rows() * plane.Words() * 64,
-      benchmark::Counter::kIsRate);
+  state.counters["cells"] = benchmark::Counter(cells, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FreePlaneStep);
 

@@ -85,6 +85,15 @@ const TFixture Fixtures[] = {
      0,
      7,
      12},
+    {"period 4 spread out",
+     {0, 1, 2, 3},
+     {{0, 0}, {2, 0}, {4, 0}, {1, 2}, {3, 2}},
+     okOscillator,
+     4,
+     0,
+     0,
+     5,
+     12},
     {"spaceship of four",
      {2, 3, 2, 3},
      {{1, 0}, {3, 0}, {0, 1}, {3, 2}},
@@ -189,6 +198,24 @@ TEST_P(ObjectFixture, EveryImageAnywhereHasTheSameCode) {
       EXPECT_EQ(std::abs(c.Dx) + std::abs(c.Dy), std::abs(expected.Dx) + std::abs(expected.Dy));
       EXPECT_FALSE(objects.front().ByWall) << "symmetry " << symmetry;
     }
+  }
+}
+
+// Every phase of an object's cycle, on the board, is that one object with its code: in phases
+// where its cells lie apart, the board's other phases, or the runs apart, hold it together.
+TEST_P(ObjectFixture, EveryPhaseOnTheBoardIsOneObject) {
+  const TFixture& f = GetParam();
+  if (f.Kind == okDies) {
+    return;
+  }
+  const std::string code = ClassifyObject(f.Cells, f.Rule).Code;
+  TBoard board = BoardWithCells(Moved(f.Cells, 26, 12));
+  for (int phase = 0; phase < f.Period; ++phase) {
+    const auto objects = FindObjects(board, f.Rule);
+    ASSERT_EQ(objects.size(), 1u) << "phase " << phase;
+    EXPECT_EQ(objects.front().Class.Code, code) << "phase " << phase;
+    EXPECT_EQ(objects.front().Cells, LivingCells(board));
+    StepGeneration(board, f.Rule);
   }
 }
 
@@ -302,24 +329,44 @@ TEST(FindObjects, ObjectsAddUpToTheLivingCells) {
   }
 }
 
+// An object is by the wall when, alone on the board, StepGeneration gives other cells than the
+// free plane within its cycle; both are run here to say which.
+bool BoardDiffersFromPlane(const TGridPattern& cells, const TRuleBounds& rule, int generations) {
+  TBoard board = BoardWithCells(cells);
+  TFreePlane plane(cells);
+  for (int generation = 1; generation <= generations; ++generation) {
+    StepGeneration(board, rule);
+    plane.Step(PackRule(rule));
+    if (LivingCells(board) != plane.Cells()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 TEST(FindObjects, ObjectsStoppedByTheRingAreByTheWall) {
   const TFixture& ship = Named("spaceship of four");  // moves by (-1, -1) every 2 generations
-  const TFixture& blinker = Named("period 2 of three");
+  const TFixture& four = Named("period 4 of four to six");
+  const TFixture& twelve = Named("period 12");
   struct TCase {
     const TFixture& Fixture;
     TGridCell Place;
     bool ByWall;
-  } cases[] = {{ship, {30, 14}, false},
-               {ship, {0, 0}, true},
-               {ship, {50, 24}, false},  // heading away from the corner
-               {blinker, {20, 10}, false},
-               {blinker, {-1, 0}, true}};  // its first cell off the board: births there fail
+  } cases[] = {{ship, {30, 14}, false}, {ship, {0, 0}, true},  // heading into the corner
+               {ship, {50, 24}, false},                        // heading away from it
+               {four, {0, 0}, true},    {four, {2, 0}, false},
+               {twelve, {26, 0}, true}, {twelve, {26, 24}, false}};
   for (const TCase& c : cases) {
-    TGridPattern cells = Moved(c.Fixture.Cells, c.Place.X, c.Place.Y);
-    std::erase_if(cells, [](TGridCell cell) { return cell.X < 0; });
+    const TGridPattern cells = Moved(c.Fixture.Cells, c.Place.X, c.Place.Y);
     const auto objects = FindObjects(BoardWithCells(cells), c.Fixture.Rule);
     ASSERT_EQ(objects.size(), 1u) << c.Fixture.Name;
-    EXPECT_EQ(objects.front().ByWall, c.ByWall) << c.Fixture.Name << " at " << c.Place.X;
+    const TObjectClass& found = objects.front().Class;
+    EXPECT_EQ(found.Code, ClassifyObject(c.Fixture.Cells, c.Fixture.Rule).Code);
+    EXPECT_EQ(BoardDiffersFromPlane(cells, c.Fixture.Rule, found.SettlesAfter + found.Period),
+              c.ByWall)
+        << c.Fixture.Name << " at " << c.Place.X << ", " << c.Place.Y;
+    EXPECT_EQ(objects.front().ByWall, c.ByWall)
+        << c.Fixture.Name << " at " << c.Place.X << ", " << c.Place.Y;
   }
 }
 
