@@ -26,9 +26,10 @@ struct TObjectClass {
   int MaxCells = 0;
   double Heat = 0;      // the mean number of cells that change per generation over the cycle
   int RotorCells = 0;   // an oscillator's cells that change within the cycle
-  int StatorCells = 0;  // its cells that stay alive throughout
+  int StatorCells = 0;  // its cells that stay alive throughout; a still life's every cell
   // Generations before the cycle begins: 0 for an object in its cycle as it stands. An object
-  // not yet in its cycle is classified by the cycle it reaches.
+  // not yet in its cycle is classified by the cycle it reaches. For okDies, the first
+  // generation with nothing living.
   int SettlesAfter = 0;
   std::string Code;  // for a still life, an oscillator and a spaceship; empty otherwise
 };
@@ -36,7 +37,9 @@ struct TObjectClass {
 // Rules that give births on zero live neighbours fill empty space itself: no separate objects.
 bool RuleMakesObjects(const TRuleBounds& rule);
 
-// Follows `cells` alone on the free plane under `rule`, which must make objects.
+// Follows `cells` alone on the free plane under `rule` until a generation has the cells of an
+// earlier one, in place or moved. Under a rule that does not make objects, okGrows: empty
+// space itself fills.
 TObjectClass ClassifyObject(const TGridPattern& cells, const TRuleBounds& rule,
                             const TObjectLimits& limits = {});
 
@@ -52,8 +55,13 @@ struct TBoardObject {
 // The living cells (alive or newborn) of the board's interior, in grid coordinates.
 TGridPattern LivingCells(const TBoard& board);
 
+// The ring and an empty interior with these cells alive; cells off the interior are left out.
+TBoard BoardWithCells(const TGridPattern& cells);
+
 // Splits the board's living pattern into objects and classifies each one: in the order of
-// their top-left cells, and together holding every living cell once. The rule must make
-// objects.
+// their top-left cells, and together holding every living cell once. Cells are grouped where
+// they lie within two neighbour steps (over every phase when the board's own pattern recurs
+// within limits.Generations), and groups whose runs apart on the free plane differ from their
+// joint run are one object. Nothing under a rule that does not make objects.
 std::vector<TBoardObject> FindObjects(const TBoard& board, const TRuleBounds& rule,
                                       const TObjectLimits& limits = {});

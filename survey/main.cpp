@@ -13,6 +13,7 @@
 #include "survey/AtlasCsv.h"
 #include "survey/CommandLine.h"
 #include "survey/Console.h"
+#include "survey/ObjectsRun.h"
 #include "survey/RuleRun.h"
 
 namespace {
@@ -52,10 +53,18 @@ std::optional<std::string> ReadInput() {
   return text;
 }
 
-int WriteFate(const TSurveyCommand& command) {
-  const std::optional<std::string> text = ReadInput();
+// Standard input whole, or nothing after saying that it could not be read.
+std::optional<std::string> InputOrComplaint() {
+  std::optional<std::string> text = ReadInput();
   if (!text) {
     std::cerr << "trilife-survey: could not read standard input\n";
+  }
+  return text;
+}
+
+int WriteFate(const TSurveyCommand& command) {
+  const std::optional<std::string> text = InputOrComplaint();
+  if (!text) {
     return 1;
   }
   const TRuleRun run = RunRuleOnText(*text, command.Rule, command.Options.Generations);
@@ -64,6 +73,22 @@ int WriteFate(const TSurveyCommand& command) {
     return 1;
   }
   std::cout << run.Line << '\n';
+  return 0;
+}
+
+int WriteObjects(const TSurveyCommand& command) {
+  TObjectLimits limits;
+  limits.Generations = command.Options.Generations;
+  const std::optional<std::string> text = InputOrComplaint();
+  if (!text) {
+    return 1;
+  }
+  const TObjectsRun run = RunObjectsOnText(*text, command.Rule, limits);
+  if (!run.Done) {
+    std::cerr << "trilife-survey: " << run.Output << "\n";
+    return 1;
+  }
+  std::cout << run.Output;
   return 0;
 }
 
@@ -83,6 +108,8 @@ int Run(const std::vector<std::string>& arguments) {
       return 0;
     case smRule:
       return WriteFate(command);
+    case smObjects:
+      return WriteObjects(command);
     case smAtlas:
       break;
   }

@@ -141,6 +141,26 @@ def main():
     for name, text in codes.items():
         write("fuzz_object_code", name, text)
 
+    # fuzz_objects: the four bounds as bytes b giving b % 10 - 2, a byte choosing an image,
+    # then RLE text.
+    def objects(bounds, choice, text):
+        return bytes(b + 2 for b in bounds) + bytes([choice]) + text
+
+    whole = (TEST_DATA / "default-25-end.rle").read_bytes()
+    seeds = {
+        # a still life, a blinker and a lone cell under the default rule
+        "still-blinker-dies": objects((2, 4, 2, 4), 5, b"x = 56, y = 28\n6$11b3o$11b3o3$31bobo$32bo9$45bo!"),
+        # a spaceship of four under 2,3,2,3, and one of five under 0,1,2,3
+        "spaceship": objects((2, 3, 2, 3), 17, b"x = 4, y = 3\nbobo$o$3bo!"),
+        "spaceship-five": objects((0, 1, 2, 3), 30, b"x = 4, y = 3\n2b2o$o$bobo!"),
+        # two blinkers close enough to act on each other
+        "close-pair": objects((2, 4, 2, 4), 0, b"x = 10, y = 2\nbobobobo$2bo3bo!"),
+        "births-on-zero": objects((2, 4, 0, 2), 1, b"x = 1, y = 1\no!"),
+        "whole-board": objects((0, 1, 2, 6), 9, whole),
+    }
+    for name, data in seeds.items():
+        write("fuzz_objects", name, data)
+
 
 if __name__ == "__main__":
     main()

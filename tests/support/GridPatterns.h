@@ -19,7 +19,7 @@ inline constexpr int GridWidth = 2 * InteriorSide;
 inline constexpr int GridHeight = InteriorSide;
 
 inline TCellState& StateAt(TBoard& board, TGridCell cell) {
-  const TRleCell at = RleCellAt(cell.X, cell.Y);
+  const TCellRef at = RleCellAt(cell.X, cell.Y);
   return (at.Layer == lyUp ? board.CurUp : board.CurDown)[CellIndex(at.Col, at.Row)];
 }
 

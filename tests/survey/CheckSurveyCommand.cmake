@@ -104,6 +104,28 @@ if(NOT (code EQUAL 1 AND out STREQUAL "" AND err MATCHES "^trilife-survey: line 
   fail("bad RLE exited with ${code} and wrote: ${out}${err}")
 endif()
 
+# The objects of one board: the header and one row for the blinker; a rule with births on zero
+# and text that is not RLE give one line and exit status 1.
+file(WRITE ${input} "x = 56, y = 28\n11$18b2obo!\n")
+run_survey(--objects --rule 2,4,2,4)
+if(NOT (code EQUAL 0 AND out MATCHES
+    "^code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall\nxp2_[0-9a-z]+,oscillator,2,0,0,3,3,6\\.000,18,11,0\n$"))
+  fail("--objects exited with ${code} and wrote: ${out}${err}")
+endif()
+run_survey(--objects --rule 2,4,0,2)
+if(NOT (code EQUAL 1 AND out STREQUAL "" AND err MATCHES "^trilife-survey: [^\n]+\n$"))
+  fail("--objects with births on zero exited with ${code} and wrote: ${out}${err}")
+endif()
+file(WRITE ${input} "hello\n")
+run_survey(--objects --rule 2,4,2,4)
+if(NOT (code EQUAL 1 AND out STREQUAL "" AND err MATCHES "^trilife-survey: line [0-9]+, column [0-9]+: [^\n]+\n$"))
+  fail("--objects on bad RLE exited with ${code} and wrote: ${out}${err}")
+endif()
+run_survey(--objects)
+if(NOT (code EQUAL 2 AND err MATCHES "^trilife-survey: --objects needs --rule\nusage: "))
+  fail("--objects alone exited with ${code} and wrote: ${out}${err}")
+endif()
+
 # Standard input that cannot be read says so, and is not taken for text that is not RLE.
 set(input ${WORK})  # a folder
 run_survey(--rule 2,4,2,4)
