@@ -3,9 +3,10 @@
 #include "automaton/GridCell.h"
 
 // The symmetries of the triangular tiling that the rule is invariant under. Symmetry s in 0–5
-// rotates by s × 60° about the vertex at (½, 0) of the grid; s in 6–11 mirrors x → 1 − x
-// first and then rotates by (s − 6) × 60°. Translations that keep a triangle's orientation
-// (dx + dy even) are symmetries too, and are taken out by Normalise.
+// rotates by s × 60° about the vertex at (½, 0) of the grid (the apex of the ▲ at (1, 0)); s in
+// 6–11 first mirrors about the vertical line through that vertex, x → 2 − x, and then rotates by
+// (s − 6) × 60°. Translations that keep a triangle's orientation (dx + dy even) are symmetries
+// too, and are taken out by Normalise.
 inline constexpr int SymmetryCount = 12;
 
 TGridCell Transform(TGridCell cell, int symmetry);
