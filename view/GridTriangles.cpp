@@ -60,3 +60,13 @@ void DrawOutline(const TGridPattern& cells, TCanvas& canvas) {
                    OutlineWidth);
   }
 }
+
+int ScreenOctant(int dx, int dy) {
+  if (dx == 0 && dy == 0) {
+    return 0;
+  }
+  const double turn = std::atan2(-static_cast<double>(dy) * RowPitch,
+                                 static_cast<double>(dx) * HalfWidth);  // y grows downwards
+  const long octant = std::lround(turn / (std::atan(1.0)));             // π/4 each
+  return static_cast<int>((octant % 8 + 8) % 8);
+}

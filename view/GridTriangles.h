@@ -38,3 +38,8 @@ std::vector<TPixelSegment> OutlineSegments(const TGridPattern& cells);
 // Draws that outline over what is on the canvas, in black lines wide enough to show between
 // the glyphs of every colour.
 void DrawOutline(const TGridPattern& cells, TCanvas& canvas);
+
+// The direction of a displacement on the screen, where a row is RowPitch / HalfWidth half
+// widths high, as the nearest of eight: 0 to the right, counting anticlockwise in eighths of
+// a turn (2 is up). 0 for no displacement.
+int ScreenOctant(int dx, int dy);
