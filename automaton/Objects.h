@@ -52,6 +52,9 @@ struct TBoardObject {
 // The living cells (alive or newborn) of the board's interior, in grid coordinates.
 TGridPattern LivingCells(const TBoard& board);
 
+// The ring and an empty interior with these cells alive; cells off the interior are left out.
+TBoard BoardWithCells(const TGridPattern& cells);
+
 // Splits the board's living pattern into objects and classifies each one: in the order of
 // their top-left cells, and together holding every living cell once. The rule must make
 // objects.

@@ -1,0 +1,237 @@
+#include "automaton/FreePlane.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+using TWord = std::uint64_t;
+constexpr int WordBits = 64;
+
+// Births land at most two columns and one row from a living cell, so a frame with that much
+// room around its cells holds the whole next generation. Refitting leaves more, so that it is
+// needed only every few generations even for a moving object; a frame is shrunk when it has
+// more than ShrinkSlack spare rows or a spare word beyond what a refit would give.
+constexpr int NeededColumns = 2;
+constexpr int NeededRows = 1;
+constexpr int SpareColumns = 6;
+constexpr int SpareRows = 3;
+constexpr int ShrinkSlack = 12;
+
+// ▲ cells in a row of even y sit at odd x, and frames start on even x.
+constexpr TWord UpOnEvenRow = 0xAAAAAAAAAAAAAAAAull;
+constexpr TWord UpOnOddRow = ~UpOnEvenRow;
+
+int WordOf(int x) {
+  return x >> 6;  // rounds towards minus infinity
+}
+
+int BitOf(int x) {
+  return x & (WordBits - 1);
+}
+
+// The six one-bit inputs of each bit position added up, as a thermometer: atLeast[k] is set
+// where the count is k or more (k 0 … 7), so that a bound picks its word by index.
+struct TCounts {
+  TWord AtLeast[8];
+};
+
+inline TCounts CountSix(TWord a, TWord b, TWord c, TWord d, TWord e, TWord f) {
+  const TWord ab = a ^ b;
+  const TWord low1 = ab ^ c;
+  const TWord high1 = (a & b) | (c & ab);
+  const TWord de = d ^ e;
+  const TWord low2 = de ^ f;
+  const TWord high2 = (d & e) | (f & de);
+  const TWord bit0 = low1 ^ low2;
+  const TWord carry = low1 & low2;
+  const TWord highs = high1 ^ high2;
+  const TWord bit1 = highs ^ carry;
+  const TWord bit2 = (high1 & high2) | (carry & highs);
+  const TWord twoOrMore = bit1 | bit2;
+  return {{~TWord{0}, twoOrMore | bit0, twoOrMore, bit2 | (bit1 & bit0), bit2, bit2 & (bit1 | bit0),
+           bit2 & bit1, 0}};
+}
+
+}  // namespace
+
+TFreePlane::TFreePlane(const TGridPattern& cells) {
+  if (cells.empty()) {
+    return;
+  }
+  Box_ = {cells.front().X, cells.front().Y, cells.front().X, cells.front().Y};
+  for (const TGridCell& cell : cells) {
+    Box_.MinX = std::min(Box_.MinX, cell.X);
+    Box_.MaxX = std::max(Box_.MaxX, cell.X);
+    Box_.MinY = std::min(Box_.MinY, cell.Y);
+    Box_.MaxY = std::max(Box_.MaxY, cell.Y);
+  }
+  Refit();
+  for (const TGridCell& cell : cells) {
+    TWord& word = Bits_[static_cast<std::size_t>((cell.Y - FirstRow_) * Words_ + WordOf(cell.X) -
+                                                 FirstWord_)];
+    Population_ += (word >> BitOf(cell.X) & 1) == 0 ? 1 : 0;
+    word |= TWord{1} << BitOf(cell.X);
+  }
+}
+
+std::uint64_t TFreePlane::Word(int y, int word) const {
+  const int row = y - FirstRow_;
+  const int at = word - FirstWord_;
+  if (row < 0 || row >= Rows_ || at < 0 || at >= Words_) {
+    return 0;
+  }
+  return Bits_[static_cast<std::size_t>(row * Words_ + at)];
+}
+
+bool TFreePlane::Alive(TGridCell cell) const {
+  return (Word(cell.Y, WordOf(cell.X)) >> BitOf(cell.X) & 1) != 0;
+}
+
+TGridPattern TFreePlane::Cells() const {
+  TGridPattern cells;
+  cells.reserve(static_cast<std::size_t>(Population_));
+  for (int row = 0; row < Rows_; ++row) {
+    for (int at = 0; at < Words_; ++at) {
+      for (TWord word = Bits_[static_cast<std::size_t>(row * Words_ + at)]; word != 0;
+           word &= word - 1) {
+        cells.push_back({(FirstWord_ + at) * WordBits + std::countr_zero(word), FirstRow_ + row});
+      }
+    }
+  }
+  return cells;
+}
+
+bool SameCells(const TFreePlane& a, const TFreePlane& b) {
+  const TGridBox& box = a.Box_;
+  if (a.Population_ != b.Population_ || box.MinX != b.Box_.MinX || box.MaxX != b.Box_.MaxX ||
+      box.MinY != b.Box_.MinY || box.MaxY != b.Box_.MaxY) {
+    return false;
+  }
+  for (int y = box.MinY; y <= box.MaxY && !box.Empty(); ++y) {
+    for (int word = WordOf(box.MinX); word <= WordOf(box.MaxX); ++word) {
+      if (a.Word(y, word) != b.Word(y, word)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void TFreePlane::Refit() {
+  if (Box_.Empty()) {
+    FirstRow_ = Rows_ = FirstWord_ = Words_ = 0;
+    Bits_.clear();
+    return;
+  }
+  const int firstRow = Box_.MinY - SpareRows;
+  const int rows = Box_.Height() + 2 * SpareRows;
+  const int firstWord = WordOf(Box_.MinX - SpareColumns);
+  const int words = WordOf(Box_.MaxX + SpareColumns) - firstWord + 1;
+  std::vector<TWord> bits(static_cast<std::size_t>(rows * words), 0);
+  for (int y = std::max(firstRow, FirstRow_); y < std::min(firstRow + rows, FirstRow_ + Rows_);
+       ++y) {
+    for (int word = std::max(firstWord, FirstWord_);
+         word < std::min(firstWord + words, FirstWord_ + Words_); ++word) {
+      bits[static_cast<std::size_t>((y - firstRow) * words + word - firstWord)] = Word(y, word);
+    }
+  }
+  FirstRow_ = firstRow;
+  Rows_ = rows;
+  FirstWord_ = firstWord;
+  Words_ = words;
+  Bits_ = std::move(bits);
+}
+
+bool TFreePlane::NeedsRefit() const {
+  if (Box_.Empty()) {
+    return Rows_ != 0;
+  }
+  const int firstX = FirstWord_ * WordBits;
+  const int endX = (FirstWord_ + Words_) * WordBits;
+  const bool cramped = Box_.MinY - FirstRow_ < NeededRows ||
+                       FirstRow_ + Rows_ - 1 - Box_.MaxY < NeededRows ||
+                       Box_.MinX - firstX < NeededColumns || endX - 1 - Box_.MaxX < NeededColumns;
+  const int wordsNeeded = WordOf(Box_.MaxX + SpareColumns) - WordOf(Box_.MinX - SpareColumns) + 1;
+  const bool loose = Rows_ > Box_.Height() + 2 * SpareRows + ShrinkSlack || Words_ > wordsNeeded;
+  return cramped || loose;
+}
+
+void TFreePlane::MeasureBox() {
+  Box_ = {};
+  Population_ = 0;
+  for (int row = 0; row < Rows_; ++row) {
+    const TWord* words = &Bits_[static_cast<std::size_t>(row * Words_)];
+    for (int at = 0; at < Words_; ++at) {
+      if (words[at] == 0) {
+        continue;
+      }
+      Population_ += std::popcount(words[at]);
+      const int low = (FirstWord_ + at) * WordBits + std::countr_zero(words[at]);
+      const int high = (FirstWord_ + at) * WordBits + WordBits - 1 - std::countl_zero(words[at]);
+      const int y = FirstRow_ + row;
+      if (Box_.Empty()) {
+        Box_ = {low, y, high, y};
+      }
+      Box_.MinX = std::min(Box_.MinX, low);
+      Box_.MaxX = std::max(Box_.MaxX, high);
+      Box_.MaxY = y;
+    }
+  }
+}
+
+// Every cell of the frame is decided from whole words: for a bit x of a row, the words of the
+// same row shifted by one give x − 1 and x + 1, the rows above and below give (x, y ∓ 1), and
+// the tips (x ± 2, y + s) come from one word per row that takes the row below on the ▲ bits and
+// the row above on the ▼ bits, shifted by two. The frame's first and last rows and its two
+// outer columns on each side are always empty, so they stand for the dead plane beyond.
+void TFreePlane::StepInto(TFreePlane& next, const TPackRule& rule) const {
+  next.FirstRow_ = FirstRow_;
+  next.Rows_ = Rows_;
+  next.FirstWord_ = FirstWord_;
+  next.Words_ = Words_;
+  next.Bits_.resize(Bits_.size());
+  const auto stayFrom = static_cast<std::size_t>(rule.LiveLower);
+  const auto stayBelow = static_cast<std::size_t>(rule.LiveUpper);
+  const auto bornFrom = static_cast<std::size_t>(rule.EmptyLower);
+  const auto bornBelow = static_cast<std::size_t>(rule.EmptyUpper);
+  const int words = Words_;
+  for (int row = 0; row < Rows_; ++row) {
+    const TWord* here = &Bits_[static_cast<std::size_t>(row * words)];
+    const TWord* above = row == 0 ? here : here - words;
+    const TWord* below = row == Rows_ - 1 ? here : here + words;
+    const TWord up = (FirstRow_ + row) % 2 == 0 ? UpOnEvenRow : UpOnOddRow;
+    const auto tips = [&](int at) {
+      return at < 0 || at >= words ? TWord{0} : (below[at] & up) | (above[at] & ~up);
+    };
+    TWord* out = &next.Bits_[static_cast<std::size_t>(row * words)];
+    TWord tipsLeft = 0;
+    TWord tipsHere = tips(0);
+    for (int at = 0; at < words; ++at) {
+      const TWord tipsRight = tips(at + 1);
+      const TWord left = at > 0 ? here[at - 1] : 0;
+      const TWord right = at + 1 < words ? here[at + 1] : 0;
+      const TWord self = here[at];
+      const TCounts counts =
+          CountSix((self << 1) | (left >> 63), (self >> 1) | (right << 63), above[at], below[at],
+                   (tipsHere << 2) | (tipsLeft >> 62), (tipsHere >> 2) | (tipsRight << 62));
+      const TWord stays = counts.AtLeast[stayFrom] & ~counts.AtLeast[stayBelow];
+      const TWord born = counts.AtLeast[bornFrom] & ~counts.AtLeast[bornBelow];
+      out[at] = (self & stays) | (~self & born);
+      tipsLeft = tipsHere;
+      tipsHere = tipsRight;
+    }
+  }
+  // The first and last rows stood for the plane beyond only while they were empty; a birth in
+  // them is real and kept, and the refit below makes room again.
+  next.MeasureBox();
+  if (next.NeedsRefit()) {
+    next.Refit();
+  }
+}
+
+void TFreePlane::Step(const TPackRule& rule) {
+  TFreePlane next;
+  StepInto(next, rule);
+  *this = std::move(next);
+}

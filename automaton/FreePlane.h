@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "automaton/BoardPack.h"
+#include "automaton/GridCell.h"
+#include "automaton/RuleSettings.h"
+
+// The living cells' bounding box, in grid units; empty when nothing lives.
+struct TGridBox {
+  int MinX = 0;
+  int MinY = 0;
+  int MaxX = -1;
+  int MaxY = -1;
+
+  bool Empty() const { return MaxX < MinX; }
+  int Width() const { return Empty() ? 0 : MaxX - MinX + 1; }
+  int Height() const { return Empty() ? 0 : MaxY - MinY + 1; }
+};
+
+// The rule of StepGeneration on the unbounded grid of RLE cells, with no ring: a cell (x, y) is
+// a ▲ when x + y is odd, and its six neighbours are (x ± 1, y), (x, y ± 1) and (x ± 2, y + s),
+// s = +1 for a ▲ and −1 for a ▼. Newborns count as alive, as on the board after ageing.
+//
+// The plane keeps a dense frame of bits around the living cells: one row of 64-bit words per
+// grid row, bit b of word w standing for x = 64 × (FirstWord + w) + b. Frames start on a word,
+// so that planes can be compared and combined word by word. A step decides every cell of the
+// frame with whole-word logic; after it, the frame is fitted again when the living cells come
+// near its edge, or when it has grown far larger than they need, so that no birth is ever lost
+// and a moving object costs no more than a still one.
+class TFreePlane {
+ public:
+  TFreePlane() = default;
+  explicit TFreePlane(const TGridPattern& cells);
+
+  // One generation under the rule (bounds as PackRule brings them into 0 … 7) into `next`,
+  // whose frame and words are overwritten; its storage is reused.
+  void StepInto(TFreePlane& next, const TPackRule& rule) const;
+  void Step(const TPackRule& rule);
+
+  TGridPattern Cells() const;  // sorted, as TGridPattern keeps them
+  bool Alive(TGridCell cell) const;
+  int Population() const { return Population_; }
+  const TGridBox& Box() const { return Box_; }
+
+  // The frame, for combining planes word by word: rows FirstRow … FirstRow + Rows − 1, words
+  // FirstWord … FirstWord + Words − 1; Word() is 0 outside it.
+  int FirstRow() const { return FirstRow_; }
+  int Rows() const { return Rows_; }
+  int FirstWord() const { return FirstWord_; }
+  int Words() const { return Words_; }
+  std::uint64_t Word(int y, int word) const;
+
+  // The same living cells in the same places.
+  friend bool SameCells(const TFreePlane& a, const TFreePlane& b);
+
+ private:
+  // Fits the frame around Box_ with room to spare on every side, keeping the cells.
+  void Refit();
+  void MeasureBox();
+  bool NeedsRefit() const;
+
+  int FirstRow_ = 0;
+  int Rows_ = 0;
+  int FirstWord_ = 0;
+  int Words_ = 0;
+  std::vector<std::uint64_t> Bits_;  // row by row, Words_ words each
+  TGridBox Box_;
+  int Population_ = 0;
+};

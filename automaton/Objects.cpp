@@ -1,0 +1,594 @@
+#include "automaton/Objects.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <numeric>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "automaton/FreePlane.h"
+#include "automaton/LivingPattern.h"
+#include "automaton/Rle.h"
+#include "automaton/RleGrid.h"
+#include "automaton/Seeding.h"
+#include "automaton/Step.h"
+
+namespace {
+
+bool PastBounds(const TFreePlane& plane, const TObjectLimits& limits) {
+  return plane.Population() > limits.Cells || plane.Box().Width() > limits.Extent ||
+         plane.Box().Height() > limits.Extent;
+}
+
+bool HasCycle(TObjectKind kind) {
+  return kind == okStill || kind == okOscillator || kind == okSpaceship;
+}
+
+// A pattern's cells relative to a corner chosen so that moving them back keeps every
+// triangle's orientation: two patterns have the same shape exactly when one is the other moved
+// by some (dx, dy) with dx + dy even.
+struct TShape {
+  TGridCell Corner;
+  TGridPattern Cells;
+  std::uint64_t Hash = 0;
+};
+
+TShape ShapeOf(const TFreePlane& plane) {
+  TShape shape;
+  shape.Cells = plane.Cells();
+  const TGridBox& box = plane.Box();
+  shape.Corner = {box.MinX - ((box.MinX + box.MinY) & 1), box.MinY};
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (TGridCell& cell : shape.Cells) {
+    cell.X -= shape.Corner.X;
+    cell.Y -= shape.Corner.Y;
+    const auto packed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.X)) << 32 |
+                        static_cast<std::uint32_t>(cell.Y);
+    hash = (hash ^ packed) * 0x100000001b3u;
+    hash ^= hash >> 29;
+  }
+  shape.Hash = hash;
+  return shape;
+}
+
+TFreePlane PlaneAfter(const TGridPattern& cells, const TPackRule& rule, int generations) {
+  TFreePlane plane(cells);
+  TFreePlane next;
+  for (int generation = 0; generation < generations; ++generation) {
+    plane.StepInto(next, rule);
+    std::swap(plane, next);
+  }
+  return plane;
+}
+
+// How a pattern's run alone ended: in a cycle from Start with Period and a shift of (Dx, Dy)
+// per period, or dead at Start, or past a bound.
+struct TRunEnd {
+  TObjectKind Kind = okNoRepeat;
+  int Start = 0;
+  int Period = 0;
+  int Dx = 0;
+  int Dy = 0;
+};
+
+// Steps the pattern until a generation has the shape of an earlier one, looked up by hash.
+// Only hashes are kept; a match is confirmed by running again to the earlier generation, which
+// happens once unless two shapes share a hash, so memory stays small for long runs.
+TRunEnd FollowAlone(const TGridPattern& cells, const TPackRule& rule, const TObjectLimits& limits) {
+  TFreePlane plane(cells);
+  TFreePlane next;
+  std::unordered_multimap<std::uint64_t, int> seen;
+  std::vector<TGridCell> corners;
+  for (int generation = 0;; ++generation) {
+    if (plane.Population() == 0) {
+      return {okDies, generation};
+    }
+    if (PastBounds(plane, limits)) {
+      return {okGrows, generation};
+    }
+    const TShape shape = ShapeOf(plane);
+    const auto [first, last] = seen.equal_range(shape.Hash);
+    for (auto match = first; match != last; ++match) {
+      const int start = match->second;
+      if (ShapeOf(PlaneAfter(cells, rule, start)).Cells != shape.Cells) {
+        continue;
+      }
+      const int dx = shape.Corner.X - corners[static_cast<std::size_t>(start)].X;
+      const int dy = shape.Corner.Y - corners[static_cast<std::size_t>(start)].Y;
+      const int period = generation - start;
+      const TObjectKind kind = dx != 0 || dy != 0 ? okSpaceship
+                               : period == 1      ? okStill
+                                                  : okOscillator;
+      return {kind, start, period, dx, dy};
+    }
+    if (generation >= limits.Generations) {
+      return {okNoRepeat, generation};
+    }
+    seen.emplace(shape.Hash, generation);
+    corners.push_back(shape.Corner);
+    plane.StepInto(next, rule);
+    std::swap(plane, next);
+  }
+}
+
+int SymmetricDifference(const TGridPattern& a, const TGridPattern& b) {
+  int count = 0;
+  auto i = a.begin();
+  auto j = b.begin();
+  while (i != a.end() || j != b.end()) {
+    if (j == b.end() || (i != a.end() && *i < *j)) {
+      ++i;
+      ++count;
+    } else if (i == a.end() || *j < *i) {
+      ++j;
+      ++count;
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  return count;
+}
+
+// Fills in what the cycle's phases tell: the cells over the cycle, its heat, rotor and stator,
+// and the code.
+void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
+                   TObjectClass& result) {
+  TFreePlane plane = PlaneAfter(cells, rule, end.Start);
+  TFreePlane next;
+  std::vector<TGridPattern> phases;
+  for (int phase = 0; phase <= end.Period; ++phase) {
+    phases.push_back(plane.Cells());
+    plane.StepInto(next, rule);
+    std::swap(plane, next);
+  }
+  int changes = 0;
+  for (int phase = 0; phase < end.Period; ++phase) {
+    changes += SymmetricDifference(phases[static_cast<std::size_t>(phase)],
+                                   phases[static_cast<std::size_t>(phase) + 1]);
+  }
+  phases.pop_back();  // the first phase again, moved for a spaceship
+  result.Heat = static_cast<double>(changes) / end.Period;
+  result.MinCells = result.MaxCells = static_cast<int>(phases.front().size());
+  for (const TGridPattern& phase : phases) {
+    result.MinCells = std::min(result.MinCells, static_cast<int>(phase.size()));
+    result.MaxCells = std::max(result.MaxCells, static_cast<int>(phase.size()));
+  }
+  if (end.Kind != okSpaceship) {
+    // Stator: alive in every phase; rotor: alive in some but not all.
+    std::map<TGridCell, int> phasesAlive;
+    for (const TGridPattern& phase : phases) {
+      for (const TGridCell& cell : phase) {
+        ++phasesAlive[cell];
+      }
+    }
+    for (const auto& [cell, count] : phasesAlive) {
+      (count == end.Period ? result.StatorCells : result.RotorCells) += 1;
+    }
+  }
+  if (end.Kind == okStill) {
+    phases.resize(1);
+  }
+  result.Code = ObjectCode(end.Kind, phases);
+}
+
+// The six neighbours of a cell, as StepGeneration takes them.
+std::array<TGridCell, 6> Neighbours(TGridCell cell) {
+  const int tips = IsUpTriangle(cell) ? 1 : -1;
+  return {{{cell.X - 1, cell.Y},
+           {cell.X + 1, cell.Y},
+           {cell.X, cell.Y - 1},
+           {cell.X, cell.Y + 1},
+           {cell.X - 2, cell.Y + tips},
+           {cell.X + 2, cell.Y + tips}}};
+}
+
+// The cells within two neighbour steps of a ▼ (false) or a ▲ (true), as offsets. Translations
+// with dx + dy even keep orientation, so these are the same for every cell of one orientation.
+std::vector<TGridCell> TwoStepOffsets(bool up) {
+  const TGridCell centre{up ? 1 : 0, 0};
+  std::set<TGridCell> near;
+  for (const TGridCell& first : Neighbours(centre)) {
+    near.insert(first);
+    for (const TGridCell& second : Neighbours(first)) {
+      near.insert(second);
+    }
+  }
+  near.erase(centre);
+  std::vector<TGridCell> offsets;
+  for (const TGridCell& cell : near) {
+    offsets.push_back({cell.X - centre.X, cell.Y - centre.Y});
+  }
+  return offsets;
+}
+
+bool OnGrid(TGridCell cell) {
+  return cell.X >= 0 && cell.X < RleWidth && cell.Y >= 0 && cell.Y < RleHeight;
+}
+
+int GridIndex(TGridCell cell) {
+  return cell.Y * RleWidth + cell.X;
+}
+
+int FindRoot(std::vector<int>& parent, int at) {
+  while (parent[static_cast<std::size_t>(at)] != at) {
+    at = parent[static_cast<std::size_t>(at)] =
+        parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(at)])];
+  }
+  return at;
+}
+
+// The cells of a board's grid split into groups of cells that lie within two neighbour steps of
+// each other, directly or through other cells of the group: two cells further apart share no
+// neighbour, so neither can change the other's next generation.
+std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
+  static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
+  static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
+  std::vector<int> indexOf(RleWidth * RleHeight, -1);
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    indexOf[static_cast<std::size_t>(GridIndex(cells[at]))] = static_cast<int>(at);
+  }
+  std::vector<int> parent(cells.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    const TGridCell cell = cells[at];
+    for (const TGridCell& offset : IsUpTriangle(cell) ? upOffsets : downOffsets) {
+      const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
+      if (!OnGrid(other)) {
+        continue;
+      }
+      const int near = indexOf[static_cast<std::size_t>(GridIndex(other))];
+      if (near >= 0) {
+        parent[static_cast<std::size_t>(FindRoot(parent, near))] =
+            FindRoot(parent, static_cast<int>(at));
+      }
+    }
+  }
+  std::map<int, TGridPattern> groups;
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    groups[FindRoot(parent, static_cast<int>(at))].push_back(cells[at]);
+  }
+  std::vector<TGridPattern> result;
+  for (auto& [root, group] : groups) {
+    result.push_back(std::move(group));
+  }
+  return result;
+}
+
+// The board's own cycle when its living pattern as it stands comes back on the board within
+// `generations`: the period and the cells living in any phase. Otherwise period 0 and the
+// living cells.
+struct TBoardCycle {
+  int Period = 0;
+  TGridPattern Phases;
+};
+
+TBoardCycle BoardCycle(const TBoard& board, const TRuleBounds& rule, int generations) {
+  TBoard run = board;
+  const TCurrentPlanes start = CurrentPlanes(board);
+  TBoard seen = board;  // CurDown and CurUp hold csAlive wherever a phase lived
+  for (int generation = 1; generation <= generations; ++generation) {
+    StepGeneration(run, rule);
+    if (SameLivingPattern(CurrentPlanes(run), start)) {
+      return {generation, LivingCells(seen)};
+    }
+    for (std::size_t at = 0; at < run.CurDown.size(); ++at) {
+      seen.CurDown[at] = IsLiving(run.CurDown[at]) ? csAlive : seen.CurDown[at];
+      seen.CurUp[at] = IsLiving(run.CurUp[at]) ? csAlive : seen.CurUp[at];
+    }
+  }
+  return {0, LivingCells(board)};
+}
+
+struct TPart {
+  TGridPattern Cells;
+  TObjectClass Class;
+};
+
+// How many generations the parts are run apart against their joint run: two full periods of
+// the cycle that the whole pattern reaches when its parts keep apart (the least common multiple
+// of theirs, and at least two of the board's own period), after the last of them has settled.
+// A part with no cycle, and every count, is capped at limits.Generations, so that no board
+// runs away.
+int CheckGenerations(const std::vector<TPart>& parts, int boardPeriod,
+                     const TObjectLimits& limits) {
+  const std::int64_t cap = std::max(limits.Generations, 0);
+  std::int64_t cycle = 1;
+  std::int64_t settled = 0;
+  for (const TPart& part : parts) {
+    const TObjectClass& c = part.Class;
+    if (HasCycle(c.Kind)) {
+      cycle = std::min(std::lcm(cycle, std::int64_t{c.Period}), cap + 1);
+      settled = std::max<std::int64_t>(settled, c.SettlesAfter);
+    } else if (c.Kind == okDies) {
+      settled = std::max<std::int64_t>(settled, c.SettlesAfter);
+    } else {
+      return static_cast<int>(cap);
+    }
+  }
+  const std::int64_t generations = std::max(settled + 2 * cycle, std::int64_t{2} * boardPeriod);
+  return static_cast<int>(std::min(generations, cap));
+}
+
+// True when the parts' planes, laid over each other, hold exactly the joint plane's cells and
+// no cell twice. Frames start on whole words, so this goes word by word.
+bool JointIsUnion(const TFreePlane& joint, const std::vector<TFreePlane>& parts,
+                  std::vector<std::uint64_t>& laid) {
+  laid.assign(static_cast<std::size_t>(joint.Rows() * joint.Words()), 0);
+  int population = 0;
+  for (const TFreePlane& part : parts) {
+    if (part.Population() == 0) {
+      continue;
+    }
+    population += part.Population();
+    if (population > joint.Population()) {
+      return false;
+    }
+    for (int y = part.FirstRow(); y < part.FirstRow() + part.Rows(); ++y) {
+      for (int word = part.FirstWord(); word < part.FirstWord() + part.Words(); ++word) {
+        const std::uint64_t bits = part.Word(y, word);
+        if (bits == 0) {
+          continue;
+        }
+        const int row = y - joint.FirstRow();
+        const int at = word - joint.FirstWord();
+        if (row < 0 || row >= joint.Rows() || at < 0 || at >= joint.Words()) {
+          return false;
+        }
+        std::uint64_t& spot = laid[static_cast<std::size_t>(row * joint.Words() + at)];
+        if ((spot & bits) != 0) {
+          return false;
+        }
+        spot |= bits;
+      }
+    }
+  }
+  for (int row = 0; row < joint.Rows(); ++row) {
+    for (int at = 0; at < joint.Words(); ++at) {
+      if (laid[static_cast<std::size_t>(row * joint.Words() + at)] !=
+          joint.Word(joint.FirstRow() + row, joint.FirstWord() + at)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The parts that acted on each other in the generation where the joint run first differs from
+// theirs: for every cell that differs (or that two parts hold at once), the parts that had a
+// cell in its neighbourhood or on it the generation before. Each set lists part indices.
+std::vector<std::vector<int>> PartsThatMet(const TFreePlane& joint,
+                                           const std::vector<TFreePlane>& parts,
+                                           const std::vector<TFreePlane>& before) {
+  std::map<TGridCell, int> holders;
+  for (const TFreePlane& part : parts) {
+    for (const TGridCell& cell : part.Cells()) {
+      ++holders[cell];
+    }
+  }
+  std::vector<TGridCell> differing;
+  for (const TGridCell& cell : joint.Cells()) {
+    if (holders.count(cell) == 0) {
+      differing.push_back(cell);
+    }
+  }
+  for (const auto& [cell, count] : holders) {
+    if (count > 1 || !joint.Alive(cell)) {
+      differing.push_back(cell);
+    }
+  }
+  std::vector<std::vector<int>> met;
+  for (const TGridCell& cell : differing) {
+    std::vector<int> near;
+    for (std::size_t at = 0; at < before.size(); ++at) {
+      const auto around = Neighbours(cell);
+      const bool touches =
+          before[at].Alive(cell) || std::any_of(around.begin(), around.end(),
+                                                [&](TGridCell n) { return before[at].Alive(n); });
+      if (touches) {
+        near.push_back(static_cast<int>(at));
+      }
+    }
+    if (near.size() > 1) {
+      met.push_back(std::move(near));
+    }
+  }
+  return met;
+}
+
+// Runs every part alone and the whole pattern together for `generations`, and returns the parts
+// that met in the first generation where the two runs differ; nothing when they agree
+// throughout, or when a run passes the bounds before they differ.
+std::vector<std::vector<int>> FirstMeeting(const TGridPattern& living,
+                                           const std::vector<TPart>& parts, const TPackRule& rule,
+                                           int generations, const TObjectLimits& limits) {
+  TFreePlane joint(living);
+  TFreePlane next;
+  std::vector<TFreePlane> alone;
+  for (const TPart& part : parts) {
+    alone.emplace_back(part.Cells);
+  }
+  std::vector<TFreePlane> before(parts.size());
+  std::vector<std::uint64_t> laid;
+  for (int generation = 1; generation <= generations; ++generation) {
+    joint.StepInto(next, rule);
+    std::swap(joint, next);
+    bool bounded = !PastBounds(joint, limits);
+    for (std::size_t at = 0; at < alone.size(); ++at) {
+      alone[at].StepInto(before[at], rule);
+      std::swap(alone[at], before[at]);
+      bounded = bounded && !PastBounds(alone[at], limits);
+    }
+    if (!bounded) {
+      return {};
+    }
+    if (!JointIsUnion(joint, alone, laid)) {
+      return PartsThatMet(joint, alone, before);
+    }
+  }
+  return {};
+}
+
+// Groups whose runs apart differ from their joint run are joined into one part, and the check
+// is made again with the new parts, until the runs agree: at most one round per part.
+std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts,
+                            const TRuleBounds& rule, int boardPeriod, const TObjectLimits& limits) {
+  const TPackRule pack = PackRule(rule);
+  for (TPart& part : parts) {
+    part.Class = ClassifyObject(part.Cells, rule, limits);
+  }
+  while (parts.size() > 1) {
+    const auto met =
+        FirstMeeting(living, parts, pack, CheckGenerations(parts, boardPeriod, limits), limits);
+    if (met.empty()) {
+      break;
+    }
+    std::vector<int> parent(parts.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    for (const std::vector<int>& together : met) {
+      for (const int part : together) {
+        parent[static_cast<std::size_t>(FindRoot(parent, part))] =
+            FindRoot(parent, together.front());
+      }
+    }
+    std::map<int, TPart> joined;
+    std::set<int> changed;
+    for (std::size_t at = 0; at < parts.size(); ++at) {
+      const int root = FindRoot(parent, static_cast<int>(at));
+      TPart& into = joined[root];
+      if (!into.Cells.empty()) {
+        changed.insert(root);
+      }
+      if (into.Cells.empty()) {
+        into.Class = parts[at].Class;
+      }
+      into.Cells.insert(into.Cells.end(), parts[at].Cells.begin(), parts[at].Cells.end());
+    }
+    parts.clear();
+    for (auto& [root, part] : joined) {
+      if (changed.count(root) != 0) {
+        std::sort(part.Cells.begin(), part.Cells.end());
+        part.Class = ClassifyObject(part.Cells, rule, limits);
+      }
+      parts.push_back(std::move(part));
+    }
+  }
+  return parts;
+}
+
+// Alone on the board an object runs as on the free plane until the free plane has a cell off
+// the board's interior: the ring counts as dead, as the plane beyond does, and holds no birth.
+// So it is by the wall when that happens within its cycle (or before it dies, or within the
+// bound of generations when it has no cycle).
+bool ByWall(const TGridPattern& cells, const TObjectClass& c, const TPackRule& rule,
+            const TObjectLimits& limits) {
+  const int generations = HasCycle(c.Kind)   ? c.SettlesAfter + c.Period
+                          : c.Kind == okDies ? c.SettlesAfter
+                                             : limits.Generations;
+  TFreePlane plane(cells);
+  TFreePlane next;
+  for (int generation = 1; generation <= generations && plane.Population() > 0; ++generation) {
+    plane.StepInto(next, rule);
+    std::swap(plane, next);
+    const TGridBox& box = plane.Box();
+    if (!box.Empty() &&
+        (box.MinX < 0 || box.MaxX >= RleWidth || box.MinY < 0 || box.MaxY >= RleHeight)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RuleMakesObjects(const TRuleBounds& rule) {
+  return !(rule.EmptyLower <= 0 && rule.EmptyUpper > 0);
+}
+
+TObjectClass ClassifyObject(const TGridPattern& cells, const TRuleBounds& rule,
+                            const TObjectLimits& limits) {
+  TObjectClass result;
+  if (!RuleMakesObjects(rule)) {
+    result.Kind = okGrows;  // empty space itself fills
+    return result;
+  }
+  const TPackRule pack = PackRule(rule);
+  const TRunEnd end = FollowAlone(cells, pack, limits);
+  result.Kind = end.Kind;
+  if (end.Kind == okDies) {
+    result.SettlesAfter = end.Start;
+  }
+  if (!HasCycle(end.Kind)) {
+    return result;
+  }
+  result.Period = end.Period;
+  result.Dx = end.Dx;
+  result.Dy = end.Dy;
+  result.SettlesAfter = end.Start;
+  DescribeCycle(cells, pack, end, result);
+  return result;
+}
+
+TGridPattern LivingCells(const TBoard& board) {
+  TGridPattern cells;
+  for (int row = InteriorFirst; row <= InteriorLast; ++row) {
+    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
+      const int at = CellIndex(col, row);
+      if (IsLiving(board.CurDown[at])) {
+        cells.push_back({RleX(lyDown, col, row), RleY(row)});
+      }
+      if (IsLiving(board.CurUp[at])) {
+        cells.push_back({RleX(lyUp, col, row), RleY(row)});
+      }
+    }
+  }
+  std::sort(cells.begin(), cells.end());
+  return cells;
+}
+
+TBoard BoardWithCells(const TGridPattern& cells) {
+  TBoard board{};
+  ClearInterior(board);
+  for (const TGridCell& cell : cells) {
+    if (!OnGrid(cell)) {
+      continue;
+    }
+    const TRleCell at = RleCellAt(cell.X, cell.Y);
+    TPlane& plane = at.Layer == lyUp ? board.CurUp : board.CurDown;
+    plane[CellIndex(at.Col, at.Row)] = csAlive;
+  }
+  return board;
+}
+
+std::vector<TBoardObject> FindObjects(const TBoard& board, const TRuleBounds& rule,
+                                      const TObjectLimits& limits) {
+  std::vector<TBoardObject> objects;
+  const TGridPattern living = LivingCells(board);
+  if (!RuleMakesObjects(rule) || living.empty()) {
+    return objects;
+  }
+  // On an oscillating board the groups come from every phase, so that a rotor whose phases
+  // lie apart stays whole; each group keeps the cells that live now.
+  const TBoardCycle cycle = BoardCycle(board, rule, limits.Generations);
+  std::vector<TPart> parts;
+  for (const TGridPattern& group : CloseGroups(cycle.Phases)) {
+    TPart part;
+    std::set_intersection(group.begin(), group.end(), living.begin(), living.end(),
+                          std::back_inserter(part.Cells));
+    if (!part.Cells.empty()) {
+      parts.push_back(std::move(part));
+    }
+  }
+  const TPackRule pack = PackRule(rule);
+  for (TPart& part : Separate(living, std::move(parts), rule, cycle.Period, limits)) {
+    const bool byWall = ByWall(part.Cells, part.Class, pack, limits);
+    objects.push_back({std::move(part.Cells), std::move(part.Class), byWall});
+  }
+  std::sort(objects.begin(), objects.end(), [](const TBoardObject& a, const TBoardObject& b) {
+    return a.Cells.front() < b.Cells.front();
+  });
+  return objects;
+}

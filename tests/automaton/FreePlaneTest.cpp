@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "automaton/FreePlane.h"
+#include "automaton/Objects.h"
+#include "automaton/Step.h"
+
+namespace {
+
+std::string Describe(const TRuleBounds& rule) {
+  return std::to_string(rule.LiveLower) + "," + std::to_string(rule.LiveUpper) + "," +
+         std::to_string(rule.EmptyLower) + "," + std::to_string(rule.EmptyUpper);
+}
+
+// A rule with bounds a little beyond 0 … 6 on both sides, births on zero left out: on the free
+// plane those would fill the whole unbounded plane.
+TRuleBounds RandomRule(std::mt19937& engine) {
+  for (;;) {
+    const auto bound = [&] { return static_cast<int>(engine() % 10) - 2; };
+    const TRuleBounds rule{bound(), bound(), bound(), bound()};
+    if (RuleMakesObjects(rule)) {
+      return rule;
+    }
+  }
+}
+
+TGridPattern Moved(TGridPattern cells, int dx, int dy) {
+  for (TGridCell& cell : cells) {
+    cell.X += dx;
+    cell.Y += dy;
+  }
+  return cells;
+}
+
+// A random patch in the middle of the board: nothing it gives can reach the ring within
+// Generations, since births spread at most two columns and one row per generation.
+constexpr int Generations = 9;
+
+TGridPattern RandomPatch(std::mt19937& engine) {
+  TGridPattern cells;
+  const int density = 1 + static_cast<int>(engine() % 4);
+  for (int y = 10; y <= 17; ++y) {
+    for (int x = 20; x <= 35; ++x) {
+      if (static_cast<int>(engine() % 8) < density) {
+        cells.push_back({x, y});
+      }
+    }
+  }
+  return cells;
+}
+
+// The same patch on the board and on the free plane, there also moved far off in both
+// directions across word edges and into negative coordinates (by moves that keep every
+// triangle's orientation): every generation must give the same cells on all three.
+TEST(FreePlane, StepsAsTheBoardDoesAwayFromTheRing) {
+  std::mt19937 engine(190001);
+  const TGridCell moves[] = {{-1000, -40}, {613, 7}, {-37, 1001}};
+  for (int trial = 0; trial < 200; ++trial) {
+    const TRuleBounds rule = RandomRule(engine);
+    const TGridPattern start = RandomPatch(engine);
+    const TGridCell move = moves[trial % 3];
+    TBoard board = BoardWithCells(start);
+    TFreePlane plane(start);
+    TFreePlane far(Moved(start, move.X, move.Y));
+    for (int generation = 1; generation <= Generations; ++generation) {
+      StepGeneration(board, rule);
+      plane.Step(PackRule(rule));
+      far.Step(PackRule(rule));
+      const TGridPattern expected = LivingCells(board);
+      ASSERT_EQ(plane.Cells(), expected)
+          << "rule " << Describe(rule) << ", trial " << trial << ", generation " << generation;
+      ASSERT_EQ(far.Cells(), Moved(expected, move.X, move.Y))
+          << "rule " << Describe(rule) << ", trial " << trial << ", generation " << generation;
+      ASSERT_EQ(plane.Population(), static_cast<int>(expected.size()));
+    }
+  }
+}
+
+// A pattern that only grows (every empty cell with a live neighbour is born, nothing dies)
+// makes the frame refit again and again; its box must stay the cells' box, and the frame keep
+// room for the next births on every side.
+TEST(FreePlane, FrameFollowsAGrowingPattern) {
+  const TRuleBounds grows{0, 7, 1, 7};
+  TFreePlane plane(TGridPattern{{0, 0}});
+  for (int generation = 1; generation <= 60; ++generation) {
+    plane.Step(PackRule(grows));
+    const TGridPattern cells = plane.Cells();
+    TGridBox box{cells.front().X, cells.front().Y, cells.front().X, cells.back().Y};
+    for (const TGridCell& cell : cells) {
+      box.MinX = std::min(box.MinX, cell.X);
+      box.MaxX = std::max(box.MaxX, cell.X);
+    }
+    ASSERT_EQ(plane.Box().MinX, box.MinX) << generation;
+    ASSERT_EQ(plane.Box().MaxX, box.MaxX) << generation;
+    ASSERT_EQ(plane.Box().MinY, box.MinY) << generation;
+    ASSERT_EQ(plane.Box().MaxY, box.MaxY) << generation;
+    ASSERT_GE(box.MinX - 64 * plane.FirstWord(), 2) << generation;
+    ASSERT_GE(64 * (plane.FirstWord() + plane.Words()) - 1 - box.MaxX, 2) << generation;
+    ASSERT_GE(box.MinY - plane.FirstRow(), 1) << generation;
+    ASSERT_GE(plane.FirstRow() + plane.Rows() - 1 - box.MaxY, 1) << generation;
+  }
+  // Up and down 60 rows, and two columns a generation to either side.
+  EXPECT_EQ(plane.Box().Height(), 121);
+  EXPECT_EQ(plane.Box().Width(), 241);
+}
+
+TEST(FreePlane, CellsAndComparisons) {
+  const TGridPattern cells{{-65, -3}, {-64, -3}, {0, 0}, {63, 0}, {64, 1}};
+  const TFreePlane plane(cells);
+  EXPECT_EQ(plane.Cells(), cells);
+  EXPECT_EQ(plane.Population(), 5);
+  EXPECT_TRUE(plane.Alive({-65, -3}));
+  EXPECT_FALSE(plane.Alive({-66, -3}));
+  EXPECT_TRUE(SameCells(plane, TFreePlane(cells)));
+  EXPECT_FALSE(SameCells(plane, TFreePlane(Moved(cells, 2, 0))));
+  EXPECT_FALSE(SameCells(plane, TFreePlane(TGridPattern(cells.begin(), cells.end() - 1))));
+  EXPECT_TRUE(TFreePlane(TGridPattern{}).Box().Empty());
+  // A repeated cell counts once.
+  EXPECT_EQ(TFreePlane(TGridPattern{{3, 3}, {3, 3}}).Population(), 1);
+}
+
+}  // namespace
