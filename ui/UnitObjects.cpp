@@ -44,6 +44,8 @@ constexpr TColumnSpec Columns[] = {
 };
 constexpr int ColumnCount = static_cast<int>(std::size(Columns));
 
+constexpr int ListHeight = 24 + 10 * (ObjectDrawingHeight + 4);
+
 // Pictures of objects no longer on the board are dropped past this many.
 constexpr int MaxDrawings = 256;
 
@@ -80,7 +82,8 @@ TFormObjects::TFormObjects(QWidget* mainWindow)
 
   const int width = ListWidth();
   Label1 = PlaceControl<QLabel>(this, "Label1", {8, 8, width, 16});
-  ListView1 = PlaceControl<QTableWidget>(this, "ListView1", {8, 28, width, 320});
+  // Ten rows show at once; the window is as high as the main window, beside which it stands.
+  ListView1 = PlaceControl<QTableWidget>(this, "ListView1", {8, 28, width, ListHeight});
   ListView1->setColumnCount(ColumnCount);
   QStringList titles;
   for (int column = 0; column < ColumnCount; ++column) {
@@ -102,10 +105,10 @@ TFormObjects::TFormObjects(QWidget* mainWindow)
   ListView1->viewport()->installEventFilter(this);
 
   Label2 =
-      PlaceControl<QLabel>(this, "Label2", {8, 352, width, 32},
+      PlaceControl<QLabel>(this, "Label2", {8, 28 + ListHeight + 4, width, 40},
                            QStringLiteral("行にポインタを置くと、盤面のその物体を囲みます。\n"
                                           "右クリックで、その物体ひとつを RLE でコピーします。"));
-  setFixedSize(width + 16, 392);
+  setFixedSize(width + 16, 28 + ListHeight + 4 + 40 + 8);
   move(mainWindow ? mainWindow->pos() + QPoint(60, 60) : QPoint(0, 0));
 
   PopupMenu1 = new QMenu(this);
