@@ -102,6 +102,31 @@ TGridPattern TFreePlane::Cells() const {
   return cells;
 }
 
+// Reads 64 cells of a row from x on, as many words as they span, so that the hash below sees
+// the cells and not the frame.
+std::uint64_t TFreePlane::HashFrom(TGridCell corner) const {
+  std::uint64_t hash = 0x9e3779b97f4a7c15u ^ static_cast<std::uint64_t>(Population_);
+  if (Box_.Empty()) {
+    return hash;
+  }
+  const int width = Box_.MaxX - corner.X + 1;
+  for (int y = Box_.MinY; y <= Box_.MaxY; ++y) {
+    hash = (hash ^ static_cast<std::uint64_t>(y - corner.Y)) * 0x100000001b3u;
+    for (int x = corner.X; x < corner.X + width; x += WordBits) {
+      const int word = WordOf(x);
+      const int bit = BitOf(x);
+      const TWord bits = bit == 0
+                             ? Word(y, word)
+                             : (Word(y, word) >> bit) | (Word(y, word + 1) << (WordBits - bit));
+      if (bits != 0) {
+        hash = (hash ^ bits ^ static_cast<std::uint64_t>(x - corner.X)) * 0xff51afd7ed558ccdu;
+        hash ^= hash >> 33;
+      }
+    }
+  }
+  return hash;
+}
+
 bool SameCells(const TFreePlane& a, const TFreePlane& b) {
   const TGridBox& box = a.Box_;
   if (a.Population_ != b.Population_ || box.MinX != b.Box_.MinX || box.MaxX != b.Box_.MaxX ||

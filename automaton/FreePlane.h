@@ -52,6 +52,10 @@ class TFreePlane {
   int Words() const { return Words_; }
   std::uint64_t Word(int y, int word) const;
 
+  // A hash of the living cells seen from `corner`: the same for the same cells moved along with
+  // the corner, whatever the frames. Equal cells give equal hashes, not the other way round.
+  std::uint64_t HashFrom(TGridCell corner) const;
+
   // The same living cells in the same places.
   friend bool SameCells(const TFreePlane& a, const TFreePlane& b);
 

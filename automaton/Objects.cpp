@@ -27,31 +27,21 @@ bool HasCycle(TObjectKind kind) {
   return kind == okStill || kind == okOscillator || kind == okSpaceship;
 }
 
-// A pattern's cells relative to a corner chosen so that moving them back keeps every
-// triangle's orientation: two patterns have the same shape exactly when one is the other moved
-// by some (dx, dy) with dx + dy even.
-struct TShape {
-  TGridCell Corner;
-  TGridPattern Cells;
-  std::uint64_t Hash = 0;
-};
-
-TShape ShapeOf(const TFreePlane& plane) {
-  TShape shape;
-  shape.Cells = plane.Cells();
+// A corner of a pattern chosen so that moving it back keeps every triangle's orientation: two
+// patterns seen from their corners are the same exactly when one is the other moved by some
+// (dx, dy) with dx + dy even.
+TGridCell CornerOf(const TFreePlane& plane) {
   const TGridBox& box = plane.Box();
-  shape.Corner = {box.MinX - ((box.MinX + box.MinY) & 1), box.MinY};
-  std::uint64_t hash = 0xcbf29ce484222325u;
-  for (TGridCell& cell : shape.Cells) {
-    cell.X -= shape.Corner.X;
-    cell.Y -= shape.Corner.Y;
-    const auto packed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.X)) << 32 |
-                        static_cast<std::uint32_t>(cell.Y);
-    hash = (hash ^ packed) * 0x100000001b3u;
-    hash ^= hash >> 29;
+  return {box.MinX - ((box.MinX + box.MinY) & 1), box.MinY};
+}
+
+TGridPattern CellsFrom(const TFreePlane& plane, TGridCell corner) {
+  TGridPattern cells = plane.Cells();
+  for (TGridCell& cell : cells) {
+    cell.X -= corner.X;
+    cell.Y -= corner.Y;
   }
-  shape.Hash = hash;
-  return shape;
+  return cells;
 }
 
 TFreePlane PlaneAfter(const TGridPattern& cells, const TPackRule& rule, int generations) {
@@ -89,15 +79,17 @@ TRunEnd FollowAlone(const TGridPattern& cells, const TPackRule& rule, const TObj
     if (PastBounds(plane, limits)) {
       return {okGrows, generation};
     }
-    const TShape shape = ShapeOf(plane);
-    const auto [first, last] = seen.equal_range(shape.Hash);
+    const TGridCell corner = CornerOf(plane);
+    const std::uint64_t hash = plane.HashFrom(corner);
+    const auto [first, last] = seen.equal_range(hash);
     for (auto match = first; match != last; ++match) {
       const int start = match->second;
-      if (ShapeOf(PlaneAfter(cells, rule, start)).Cells != shape.Cells) {
+      const TGridCell then = corners[static_cast<std::size_t>(start)];
+      if (CellsFrom(PlaneAfter(cells, rule, start), then) != CellsFrom(plane, corner)) {
         continue;
       }
-      const int dx = shape.Corner.X - corners[static_cast<std::size_t>(start)].X;
-      const int dy = shape.Corner.Y - corners[static_cast<std::size_t>(start)].Y;
+      const int dx = corner.X - then.X;
+      const int dy = corner.Y - then.Y;
       const int period = generation - start;
       const TObjectKind kind = dx != 0 || dy != 0 ? okSpaceship
                                : period == 1      ? okStill
@@ -107,8 +99,8 @@ TRunEnd FollowAlone(const TGridPattern& cells, const TPackRule& rule, const TObj
     if (generation >= limits.Generations) {
       return {okNoRepeat, generation};
     }
-    seen.emplace(shape.Hash, generation);
-    corners.push_back(shape.Corner);
+    seen.emplace(hash, generation);
+    corners.push_back(corner);
     plane.StepInto(next, rule);
     std::swap(plane, next);
   }
@@ -286,6 +278,7 @@ TBoardCycle BoardCycle(const TBoard& board, const TRuleBounds& rule, int generat
 struct TPart {
   TGridPattern Cells;
   TObjectClass Class;
+  bool Joined = false;  // made of parts joined since it was last classified
 };
 
 // How many generations the parts are run apart against their joint run: two full periods of
@@ -399,12 +392,58 @@ std::vector<std::vector<int>> PartsThatMet(const TFreePlane& joint,
   return met;
 }
 
-// Runs every part alone and the whole pattern together for `generations`, and returns the parts
-// that met in the first generation where the two runs differ; nothing when they agree
-// throughout, or when a run passes the bounds before they differ.
-std::vector<std::vector<int>> FirstMeeting(const TGridPattern& living,
-                                           const std::vector<TPart>& parts, const TPackRule& rule,
-                                           int generations, const TObjectLimits& limits) {
+// The parts that `met` names joined into one part each, in the order of their first members;
+// Members lists the old parts of each new one, and a joined part is to be classified again.
+struct TJoined {
+  std::vector<TPart> Parts;
+  std::vector<std::vector<std::size_t>> Members;
+};
+
+TJoined JoinParts(const std::vector<TPart>& parts, const std::vector<std::vector<int>>& met) {
+  std::vector<int> parent(parts.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  for (const std::vector<int>& together : met) {
+    for (const int part : together) {
+      parent[static_cast<std::size_t>(FindRoot(parent, part))] = FindRoot(parent, together.front());
+    }
+  }
+  std::map<int, std::size_t> newIndex;
+  TJoined joined;
+  for (std::size_t at = 0; at < parts.size(); ++at) {
+    const int root = FindRoot(parent, static_cast<int>(at));
+    const auto [place, isNew] = newIndex.emplace(root, joined.Parts.size());
+    if (isNew) {
+      joined.Parts.push_back(parts[at]);
+      joined.Members.push_back({at});
+      continue;
+    }
+    TPart& into = joined.Parts[place->second];
+    into.Cells.insert(into.Cells.end(), parts[at].Cells.begin(), parts[at].Cells.end());
+    into.Joined = true;
+    joined.Members[place->second].push_back(at);
+  }
+  for (TPart& part : joined.Parts) {
+    std::sort(part.Cells.begin(), part.Cells.end());
+  }
+  return joined;
+}
+
+struct TPassEnd {
+  std::vector<TPart> Parts;
+  bool Joined = false;   // some parts were joined during the pass
+  bool Complete = true;  // the parts' runs apart made up the joint run to the end
+};
+
+// One pass of the check: every part runs alone beside the whole pattern's joint run for
+// `generations`. Where the two first differ, the parts that met are joined on the spot: the
+// joined part is run again from the start beside its members up to the generation before, and
+// when its run is theirs laid together all that way, the runs apart still make up the joint
+// run at every generation so far and the pass goes on with it. Otherwise the pass ends
+// incomplete, to be made again from the start. A run past the bounds ends the pass: nothing
+// further can be checked within them.
+TPassEnd CheckPass(const TGridPattern& living, std::vector<TPart> parts, const TPackRule& rule,
+                   int generations, const TObjectLimits& limits) {
+  TPassEnd end;
   TFreePlane joint(living);
   TFreePlane next;
   std::vector<TFreePlane> alone;
@@ -423,58 +462,85 @@ std::vector<std::vector<int>> FirstMeeting(const TGridPattern& living,
       bounded = bounded && !PastBounds(alone[at], limits);
     }
     if (!bounded) {
-      return {};
+      break;
     }
-    if (!JointIsUnion(joint, alone, laid)) {
-      return PartsThatMet(joint, alone, before);
+    while (!JointIsUnion(joint, alone, laid)) {
+      const auto met = PartsThatMet(joint, alone, before);
+      if (met.empty()) {
+        break;  // cannot happen while births need a living neighbour; keeps the loop finite
+      }
+      TJoined joined = JoinParts(parts, met);
+      std::vector<TFreePlane> joinedAlone;
+      std::vector<TFreePlane> joinedBefore;
+      for (std::size_t at = 0; at < joined.Parts.size(); ++at) {
+        const std::vector<std::size_t>& members = joined.Members[at];
+        if (members.size() == 1) {
+          joinedAlone.push_back(std::move(alone[members.front()]));
+          joinedBefore.push_back(std::move(before[members.front()]));
+          continue;
+        }
+        TFreePlane run(joined.Parts[at].Cells);
+        std::vector<TFreePlane> apart;
+        for (const std::size_t member : members) {
+          apart.emplace_back(parts[member].Cells);
+        }
+        for (int again = 1; again < generation; ++again) {
+          run.StepInto(next, rule);
+          std::swap(run, next);
+          for (TFreePlane& member : apart) {
+            member.StepInto(next, rule);
+            std::swap(member, next);
+          }
+          if (!JointIsUnion(run, apart, laid)) {
+            end.Parts = std::move(joined.Parts);
+            end.Joined = true;
+            end.Complete = false;
+            return end;
+          }
+        }
+        TFreePlane now;
+        run.StepInto(now, rule);
+        joinedBefore.push_back(std::move(run));
+        joinedAlone.push_back(std::move(now));
+      }
+      parts = std::move(joined.Parts);
+      alone = std::move(joinedAlone);
+      before = std::move(joinedBefore);
+      end.Joined = true;
     }
   }
-  return {};
+  end.Parts = std::move(parts);
+  return end;
 }
 
-// Groups whose runs apart differ from their joint run are joined into one part, and the check
-// is made again with the new parts, until the runs agree: at most one round per part.
+// Groups whose runs apart differ from their joint run are joined into one part. A pass that
+// joins parts is made again when the joined parts' cycles ask for a longer check, and from the
+// start when it could not go on; every such pass joins parts or lengthens the check, so there
+// are at most as many as there are parts and lengths up to the cap.
 std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts,
                             const TRuleBounds& rule, int boardPeriod, const TObjectLimits& limits) {
   const TPackRule pack = PackRule(rule);
   for (TPart& part : parts) {
     part.Class = ClassifyObject(part.Cells, rule, limits);
   }
+  int checked = -1;
   while (parts.size() > 1) {
-    const auto met =
-        FirstMeeting(living, parts, pack, CheckGenerations(parts, boardPeriod, limits), limits);
-    if (met.empty()) {
+    const int generations = CheckGenerations(parts, boardPeriod, limits);
+    if (generations <= checked) {
       break;
     }
-    std::vector<int> parent(parts.size());
-    std::iota(parent.begin(), parent.end(), 0);
-    for (const std::vector<int>& together : met) {
-      for (const int part : together) {
-        parent[static_cast<std::size_t>(FindRoot(parent, part))] =
-            FindRoot(parent, together.front());
-      }
-    }
-    std::map<int, TPart> joined;
-    std::set<int> changed;
-    for (std::size_t at = 0; at < parts.size(); ++at) {
-      const int root = FindRoot(parent, static_cast<int>(at));
-      TPart& into = joined[root];
-      if (!into.Cells.empty()) {
-        changed.insert(root);
-      }
-      if (into.Cells.empty()) {
-        into.Class = parts[at].Class;
-      }
-      into.Cells.insert(into.Cells.end(), parts[at].Cells.begin(), parts[at].Cells.end());
-    }
-    parts.clear();
-    for (auto& [root, part] : joined) {
-      if (changed.count(root) != 0) {
-        std::sort(part.Cells.begin(), part.Cells.end());
+    TPassEnd end = CheckPass(living, std::move(parts), pack, generations, limits);
+    parts = std::move(end.Parts);
+    for (TPart& part : parts) {
+      if (part.Joined) {
         part.Class = ClassifyObject(part.Cells, rule, limits);
+        part.Joined = false;
       }
-      parts.push_back(std::move(part));
     }
+    if (!end.Joined) {
+      break;
+    }
+    checked = end.Complete ? generations : -1;
   }
   return parts;
 }

@@ -54,6 +54,16 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     if (argument == "--version") {
       return TSurveyCommand{smVersion, {}, {}};
     }
+    if (argument == "--objects") {
+      if (std::find(given.begin(), given.end(), argument) != given.end()) {
+        return TCommandLineError{"--objects is given twice"};
+      }
+      given.push_back(argument);
+      continue;
+    }
+    if (argument.rfind("--objects=", 0) == 0) {
+      return TCommandLineError{"--objects takes no value"};
+    }
     if (argument.rfind("--", 0) != 0) {
       return TCommandLineError{"unexpected argument '" + argument + "'"};
     }
@@ -113,13 +123,18 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
       }
     }
   }
+  const bool objects = std::find(given.begin(), given.end(), "--objects") != given.end();
+  if (objects && command.Mode != smRule) {
+    return TCommandLineError{"--objects needs --rule"};
+  }
   if (command.Mode == smRule) {
     const auto atlasOnly = std::find_if(given.begin(), given.end(), [](const std::string& name) {
-      return name != "--rule" && name != "--generations";
+      return name != "--rule" && name != "--generations" && name != "--objects";
     });
     if (atlasOnly != given.end()) {
       return TCommandLineError{*atlasOnly + " belongs to the atlas and cannot go with --rule"};
     }
+    command.Mode = objects ? smObjects : smRule;
   }
   return command;
 }
@@ -127,6 +142,7 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
 std::string UsageText() {
   return "usage: trilife-survey [--seed N] [--boards S] [--generations G] [--threads T]\n"
          "       trilife-survey --rule LL,LU,EL,EU [--generations G] < board.rle\n"
+         "       trilife-survey --objects --rule LL,LU,EL,EU [--generations G] < board.rle\n"
          "       trilife-survey --help | --version\n"
          "\n"
          "The first form runs every rule set, each bound 0 to 6, on S random boards (one\n"
@@ -134,6 +150,9 @@ std::string UsageText() {
          "one CSV row per rule set. The second prints the fate of one board read as RLE from\n"
          "standard input, under the rule given (a rule in the text is not used), for example\n"
          "\"period 6 from 212\"; text that is not RLE gives its reason and exit status 1.\n"
+         "The third lists the board's objects as CSV, one row each, classified alone on an\n"
+         "unbounded plane within G generations; a rule with births on zero neighbours has\n"
+         "none and exits 1.\n"
          "\n"
          "  --seed N         the survey's seed, 0 to 4294967295 (1)\n"
          "  --boards S       boards per rule set, 1 to 1000 (16)\n"
@@ -141,7 +160,9 @@ std::string UsageText() {
          "  --threads T      threads, 0 for every core, up to 256 (0)\n"
          "  --rule LL,LU,EL,EU\n"
          "                   a live triangle stays when LL <= live neighbours < LU, an empty\n"
-         "                   one is born when EL <= live neighbours < EU\n";
+         "                   one is born when EL <= live neighbours < EU\n"
+         "  --objects        with --rule: the objects, one CSV row each:\n"
+         "                   code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall\n";
 }
 
 std::string VersionText() {

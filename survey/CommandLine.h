@@ -9,8 +9,9 @@
 
 // What trilife-survey was asked to do.
 enum TSurveyMode {
-  smAtlas,  // the whole atlas as CSV
-  smRule,   // the fate of one board read from standard input
+  smAtlas,    // the whole atlas as CSV
+  smRule,     // the fate of one board read from standard input
+  smObjects,  // the objects of one board read from standard input, as CSV
   smHelp,
   smVersion,
 };
@@ -18,7 +19,7 @@ enum TSurveyMode {
 struct TSurveyCommand {
   TSurveyMode Mode = smAtlas;
   TSurveyOptions Options;
-  TRuleBounds Rule;  // for smRule
+  TRuleBounds Rule;  // for smRule and smObjects
 };
 
 // One line saying what is wrong with the command line.

@@ -11,6 +11,7 @@
 #include "survey/AtlasCsv.h"
 #include "survey/CommandLine.h"
 #include "survey/Console.h"
+#include "survey/ObjectsRun.h"
 #include "survey/RuleRun.h"
 
 namespace {
@@ -58,6 +59,19 @@ int WriteFate(const TSurveyCommand& command) {
   return 0;
 }
 
+int WriteObjects(const TSurveyCommand& command) {
+  TObjectLimits limits;
+  limits.Generations = command.Options.Generations;
+  const TObjectsRun run = RunObjectsOnText(ReadInput(), command.Rule, limits);
+  if (!run.Done) {
+    std::cerr << "trilife-survey: " << run.Output << "\n";
+    return 1;
+  }
+  std::cout << run.Output;
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
 int Run(const std::vector<std::string>& arguments) {
   const auto parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<TCommandLineError>(&parsed)) {
@@ -74,6 +88,8 @@ int Run(const std::vector<std::string>& arguments) {
       return 0;
     case smRule:
       return WriteFate(command);
+    case smObjects:
+      return WriteObjects(command);
     case smAtlas:
       break;
   }

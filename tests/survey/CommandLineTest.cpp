@@ -41,6 +41,12 @@ TEST(ParseCommandLine, TakesTheOptionsAndTheirDefaults) {
   EXPECT_EQ(rule.Rule.EmptyUpper, 3);
   EXPECT_EQ(rule.Options.Generations, 50);
 
+  const TSurveyCommand objects = Parsed({"--objects", "--rule=0,1,2,6", "--generations", "7"});
+  EXPECT_EQ(objects.Mode, smObjects);
+  EXPECT_EQ(objects.Rule, (TRuleBounds{0, 1, 2, 6}));
+  EXPECT_EQ(objects.Options.Generations, 7);
+  EXPECT_EQ(Parsed({"--rule", "2,4,2,4", "--objects"}).Mode, smObjects);
+
   EXPECT_EQ(Parsed({"--help"}).Mode, smHelp);
   EXPECT_EQ(Parsed({"--boards", "3", "-h"}).Mode, smHelp);
   EXPECT_EQ(Parsed({"--version", "--bogus"}).Mode, smVersion);
@@ -71,6 +77,12 @@ TEST(ParseCommandLine, RefusesWithOneLineThatNamesTheFault) {
        "--rule takes four bounds LL,LU,EL,EU, each from 0 to 6, not '2,4,7,4'"},
       {{"--rule", "2,4,2,4", "--threads", "2"},
        "--threads belongs to the atlas and cannot go with --rule"},
+      {{"--objects"}, "--objects needs --rule"},
+      {{"--objects", "--seed", "3"}, "--objects needs --rule"},
+      {{"--objects", "--rule", "2,4,2,4", "--objects"}, "--objects is given twice"},
+      {{"--objects=1", "--rule", "2,4,2,4"}, "--objects takes no value"},
+      {{"--objects", "--rule", "2,4,2,4", "--boards", "3"},
+       "--boards belongs to the atlas and cannot go with --rule"},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseCommandLine(c.Arguments);
@@ -83,8 +95,8 @@ TEST(ParseCommandLine, RefusesWithOneLineThatNamesTheFault) {
 
 TEST(UsageText, NamesEveryOption) {
   const std::string usage = UsageText();
-  for (const char* option :
-       {"--seed", "--boards", "--generations", "--threads", "--rule", "--help", "--version"}) {
+  for (const char* option : {"--seed", "--boards", "--generations", "--threads", "--rule",
+                             "--objects", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

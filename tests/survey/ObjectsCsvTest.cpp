@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "automaton/Rle.h"
+#include "survey/ObjectsCsv.h"
+#include "survey/ObjectsRun.h"
+
+namespace {
+
+TEST(ObjectsCsvRow, WritesEveryFieldInItsPlace) {
+  TBoardObject ship;
+  ship.Cells = {{7, 3}, {9, 3}, {6, 4}};
+  ship.Class.Kind = okSpaceship;
+  ship.Class.Period = 2;
+  ship.Class.Dx = -1;
+  ship.Class.Dy = 1;
+  ship.Class.MinCells = 5;
+  ship.Class.MaxCells = 7;
+  ship.Class.Heat = 2.0 / 3;
+  ship.Class.Code = "xq2_2415";
+  ship.ByWall = true;
+  EXPECT_EQ(ObjectsCsvRow(ship), "xq2_2415,spaceship,2,-1,1,5,7,0.667,7,3,1");
+
+  TBoardObject grower;
+  grower.Cells = {{0, 27}};
+  grower.Class.Kind = okGrows;
+  EXPECT_EQ(ObjectsCsvRow(grower), ",grows,0,0,0,0,0,0.000,0,27,0");
+
+  const struct {
+    TObjectKind Kind;
+    const char* Name;
+  } kinds[] = {{okStill, "still"}, {okOscillator, "oscillator"}, {okSpaceship, "spaceship"},
+               {okDies, "dies"},   {okGrows, "grows"},           {okNoRepeat, "no_repeat"}};
+  for (const auto& k : kinds) {
+    EXPECT_EQ(ObjectKindName(k.Kind), k.Name);
+  }
+}
+
+// A still life, a period-2 oscillator and a lone cell that dies, under the default rule, read
+// back from the RLE that the program writes.
+TEST(RunObjectsOnText, ListsTheBoardsObjectsInOrder) {
+  const TGridPattern cells{{11, 6}, {12, 6},  {13, 6},  {11, 7},  {12, 7},
+                           {13, 7}, {31, 10}, {33, 10}, {32, 11}, {45, 20}};
+  const std::string text = WriteRle(BoardWithCells(cells), {}, "three objects");
+  const TObjectsRun run = RunObjectsOnText(text, {});
+  ASSERT_TRUE(run.Done) << run.Output;
+  EXPECT_EQ(run.Output, std::string(ObjectsCsvHeader) +
+                            "\n"
+                            "xs6_0333,still,1,0,0,6,6,0.000,11,6,0\n"
+                            "xp2_0121,oscillator,2,0,0,3,3,6.000,31,10,0\n"
+                            ",dies,0,0,0,0,0,0.000,45,20,0\n");
+  EXPECT_EQ(RunObjectsOnText("x = 0, y = 0\n!", {}).Output, std::string(ObjectsCsvHeader) + "\n");
+}
+
+TEST(RunObjectsOnText, RefusesBadTextAndRulesThatFillSpace) {
+  const TObjectsRun bad = RunObjectsOnText("x = 56, y = 28\n3o$obq!\n", {});
+  EXPECT_FALSE(bad.Done);
+  EXPECT_EQ(bad.Output.rfind("line 2, column 6: ", 0), 0u) << bad.Output;
+  const TObjectsRun fills = RunObjectsOnText("x = 1, y = 1\no!", {2, 4, 0, 2});
+  EXPECT_FALSE(fills.Done);
+  EXPECT_NE(fills.Output.find("zero"), std::string::npos) << fills.Output;
+  EXPECT_EQ(fills.Output.find('\n'), std::string::npos);
+}
+
+}  // namespace
