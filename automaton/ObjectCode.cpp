@@ -22,9 +22,9 @@
 // change the orientation of a triangle and the encoding keeps x exactly, a code decodes back
 // to the very cells of the canonical image.
 //
-// Example: the still life of six cells ▼▲▼ over ▲▼▲ (rows y = 0 and 1 of x = 0–2) is
-// "xs6_333": the columns hold bits 0 and 1 (3) in each of its three columns, and none of its other
-// images is shorter or earlier.
+// Example: the still life of the default rule, the six triangles around a vertex, ▲▼▲ over
+// ▼▲▼, is "xs6_0333". Its row 0 starts with a ▲, which in row 0 stands at an odd x, so it is
+// written from x = 1: an empty column 0, and three columns that hold rows 0 and 1 (1 + 2 = 3).
 
 #include "automaton/ObjectCode.h"
 
@@ -101,7 +101,8 @@ bool Precedes(const std::string& a, const std::string& b) {
 }
 
 // The least encoding of the 12 images of one pattern.
-std::string LeastEncoding(const TGridPattern& pattern) {
+std::string LeastEncoding(TGridPattern pattern) {
+  Normalise(pattern);  // near the origin first, so that a pattern far out turns without overflow
   std::string best;
   for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
     TGridPattern image = Transform(pattern, symmetry);

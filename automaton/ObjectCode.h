@@ -28,12 +28,14 @@ enum TObjectKind {
 // the cells of the image, normalised (Normalise), cut into strips of five rows; each strip
 // column by column from x = 0 as one digit 0–9 a–v whose bit k is the cell (x, 5 × strip + k),
 // trailing zero digits dropped; strips joined by "z"; runs of zeros inside a strip written "w"
-// (two), "x" (three) and "y" with a digit d (4 + d, up to 35). For example "xs6_333".
+// (two), "x" (three) and "y" with a digit d (4 + d, up to 35). For example "xs6_0333", the six
+// triangles around a vertex.
 std::string ObjectCode(TObjectKind kind, const std::vector<TGridPattern>& phases);
 
 // Bounds of what DecodeObjectCode takes: the living cells, the spans across the tiling's three
 // directions of rows (in rows, the same for every symmetric image), and the cells of a still
-// life and the period of the others. Far above the bounds that objects are classified within.
+// life and the period of the others. Far above the bounds that objects are classified within;
+// ObjectCode writes the codes of larger patterns too, but they are not read back.
 inline constexpr int ObjectCodeMaxCells = 1 << 16;
 inline constexpr int ObjectCodeMaxExtent = 2048;
 inline constexpr int ObjectCodeMaxNumber = 1'000'000;

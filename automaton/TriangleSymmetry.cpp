@@ -53,11 +53,9 @@ TGridCell Transform(TGridCell cell, int symmetry) {
 }
 
 TGridPattern Transform(const TGridPattern& pattern, int symmetry) {
-  TGridPattern image;
-  image.reserve(pattern.size());
-  for (const TGridCell cell : pattern) {
-    image.push_back(Transform(cell, symmetry));
-  }
+  TGridPattern image(pattern.size());
+  std::transform(pattern.begin(), pattern.end(), image.begin(),
+                 [symmetry](TGridCell cell) { return Transform(cell, symmetry); });
   std::sort(image.begin(), image.end());
   return image;
 }

@@ -9,6 +9,7 @@
 // too, and are taken out by Normalise.
 inline constexpr int SymmetryCount = 12;
 
+// For symmetry in 0–11 and coordinates of at most 10⁸ either way.
 TGridCell Transform(TGridCell cell, int symmetry);
 // Every cell transformed; the result sorted.
 TGridPattern Transform(const TGridPattern& pattern, int symmetry);

@@ -123,6 +123,21 @@ def main():
     for name, text in rle.items():
         write("fuzz_rle", name, text)
 
+    codes = {
+        "one": b"xs1_1",
+        "hexagon": b"xs6_0333",
+        "strips": b"xs2_1z2",
+        "runs": b"xs2_1yvy01",
+        "period-3": b"xp3_3053",
+        "period-12": b"xp12_16",
+        "spaceship": b"xq2_254",
+        "not-least": b"xs1_01",
+        "trailing-zero": b"xs1_10",
+        "long-period": b"xp1000000_1",
+    }
+    for name, text in codes.items():
+        write("fuzz_object_code", name, text)
+
 
 if __name__ == "__main__":
     main()

@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "automaton/ObjectCode.h"
+#include "tests/support/GridPatterns.h"
+
+namespace {
+
+// A pattern of about `cells` cells in a box about as wide as it is high, from a fixed seed.
+TGridPattern Pattern(int cells) {
+  std::mt19937 random(20240601);
+  int side = 2;
+  while (side * side < 2 * cells) {
+    ++side;
+  }
+  return grid_patterns::RandomPattern(random, cells, 2 * side, side);
+}
+
+void BM_ObjectCodeStill(benchmark::State& state) {
+  const std::vector<TGridPattern> phases{Pattern(static_cast<int>(state.range(0)))};
+  for (auto _ : state) {
+    std::string code = ObjectCode(okStill, phases);
+    benchmark::DoNotOptimize(code);
+  }
+  state.counters["cells"] = static_cast<double>(phases.front().size());
+}
+BENCHMARK(BM_ObjectCodeStill)->Arg(6)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+
+// The oscillators of the tests: period 3 of nine cells under (1, 4, 3, 5), period 12 of three
+// under (0, 2, 2, 5).
+void BM_ObjectCodeOscillator(benchmark::State& state) {
+  const bool longPeriod = state.range(0) == 12;
+  const TRuleBounds rule = longPeriod ? TRuleBounds{0, 2, 2, 5} : TRuleBounds{1, 4, 3, 5};
+  std::vector<TGridPattern> phases{longPeriod ? TGridPattern{{28, 12}, {30, 12}, {30, 13}}
+                                              : TGridPattern{{27, 12},
+                                                             {28, 12},
+                                                             {29, 12},
+                                                             {30, 12},
+                                                             {27, 13},
+                                                             {28, 13},
+                                                             {29, 13},
+                                                             {30, 13},
+                                                             {28, 14}}};
+  while (static_cast<int>(phases.size()) < state.range(0)) {
+    phases.push_back(grid_patterns::Stepped(phases.back(), rule, 1));
+  }
+  for (auto _ : state) {
+    std::string code = ObjectCode(okOscillator, phases);
+    benchmark::DoNotOptimize(code);
+  }
+}
+BENCHMARK(BM_ObjectCodeOscillator)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeObjectCode(benchmark::State& state) {
+  const std::string code = ObjectCode(okStill, {Pattern(static_cast<int>(state.range(0)))});
+  for (auto _ : state) {
+    auto object = DecodeObjectCode(code);
+    benchmark::DoNotOptimize(object);
+  }
+  state.counters["chars"] = static_cast<double>(code.size());
+}
+BENCHMARK(BM_DecodeObjectCode)->Arg(6)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

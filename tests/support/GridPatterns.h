@@ -1,0 +1,84 @@
+#pragma once
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "automaton/Board.h"
+#include "automaton/GridCell.h"
+#include "automaton/RleGrid.h"
+#include "automaton/RuleSettings.h"
+#include "automaton/Step.h"
+#include "automaton/TriangleSymmetry.h"
+#include "tests/support/TestBoards.h"
+
+// Patterns of the RLE grid on the board and back, for tests that run them with StepGeneration.
+namespace grid_patterns {
+
+inline constexpr int GridWidth = 2 * InteriorSide;
+inline constexpr int GridHeight = InteriorSide;
+
+inline TCellState& StateAt(TBoard& board, TGridCell cell) {
+  const TRleCell at = RleCellAt(cell.X, cell.Y);
+  return (at.Layer == lyUp ? board.CurUp : board.CurDown)[CellIndex(at.Col, at.Row)];
+}
+
+// An empty board with the pattern alive; every cell must lie in the grid.
+inline TBoard BoardWith(const TGridPattern& pattern) {
+  TBoard board = EmptyBoard();
+  for (const TGridCell cell : pattern) {
+    StateAt(board, cell) = csAlive;
+  }
+  return board;
+}
+
+// The living cells of the board, sorted.
+inline TGridPattern PatternOf(TBoard& board) {
+  TGridPattern pattern;
+  for (int y = 0; y < GridHeight; ++y) {
+    for (int x = 0; x < GridWidth; ++x) {
+      if (IsLiving(StateAt(board, {x, y}))) {
+        pattern.push_back({x, y});
+      }
+    }
+  }
+  return pattern;
+}
+
+// The pattern after `generations` generations on the board.
+inline TGridPattern Stepped(const TGridPattern& pattern, const TRuleBounds& rule, int generations) {
+  TBoard board = BoardWith(pattern);
+  for (int g = 0; g < generations; ++g) {
+    StepGeneration(board, rule);
+  }
+  return PatternOf(board);
+}
+
+inline TGridPattern Moved(TGridPattern pattern, TGridCell by) {
+  for (TGridCell& cell : pattern) {
+    cell.X += by.X;
+    cell.Y += by.Y;
+  }
+  return pattern;
+}
+
+// Up to `cells` distinct cells, each in the box x in [0, width), y in [0, height).
+inline TGridPattern RandomPattern(std::mt19937& random, int cells, int width, int height) {
+  TGridPattern pattern;
+  for (int i = 0; i < cells; ++i) {
+    pattern.push_back({static_cast<int>(random() % static_cast<unsigned>(width)),
+                       static_cast<int>(random() % static_cast<unsigned>(height))});
+  }
+  std::sort(pattern.begin(), pattern.end());
+  pattern.erase(std::unique(pattern.begin(), pattern.end()), pattern.end());
+  return pattern;
+}
+
+// A symmetric image, normalised: the form in which patterns are compared up to translation.
+inline TGridPattern NormalisedImage(const TGridPattern& pattern, int symmetry) {
+  TGridPattern image = Transform(pattern, symmetry);
+  Normalise(image);
+  return image;
+}
+
+}  // namespace grid_patterns
