@@ -13,7 +13,7 @@ bool HasCycle(TObjectKind kind) {
 
 }  // namespace
 
-QString ObjectKindName(TObjectKind kind) {
+QString ObjectKindText(TObjectKind kind) {
   switch (kind) {
     case okStill:
       return QStringLiteral("静物");

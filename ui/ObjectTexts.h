@@ -8,7 +8,7 @@
 // The objects window's words: the kinds, the figures of a row and what the window says.
 
 // "静物", "振動子", "宇宙船", "消滅", "成長" or "繰り返しなし".
-QString ObjectKindName(TObjectKind kind);
+QString ObjectKindText(TObjectKind kind);
 
 // The period of a still life (1), an oscillator or a spaceship; nothing for the other kinds.
 QString ObjectPeriodText(const TObjectClass& object);

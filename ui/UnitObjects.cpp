@@ -190,7 +190,7 @@ void TFormObjects::ShowRow(int row, const TObjectTally& tally) {
   const int count = static_cast<int>(tally.Instances.size());
   const QString texts[ColumnCount] = {
       QString(),
-      ObjectKindName(object.Kind),
+      ObjectKindText(object.Kind),
       ObjectPeriodText(object),
       ObjectMotionText(object),
       ObjectCellsText(object),
@@ -281,7 +281,7 @@ void TFormObjects::Copy(const TObjectTally& tally) const {
     return;
   }
   std::string comment = std::string(ProgramName) + " " + ProgramVersion + ", " +
-                        ObjectKindName(tally.Class.Kind).toStdString();
+                        ObjectKindText(tally.Class.Kind).toStdString();
   if (!tally.Class.Code.empty()) {
     comment += " " + tally.Class.Code;
   }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -58,11 +59,17 @@ struct TObjectWindows : TWindows {
     return QTest::qWaitFor([this] { return !Objects->Searching(); }, 20000);
   }
 
-  int RowOf(const std::string& key) const {
+  // The first row of this kind holding this many objects, or −1.
+  int RowOf(TObjectKind kind, std::size_t count = 1) const {
     const std::vector<TObjectTally>& rows = Objects->Tallies();
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [&](const TObjectTally& row) { return row.Key == key; });
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const TObjectTally& row) {
+      return row.Class.Kind == kind && row.Instances.size() == count;
+    });
     return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+  }
+
+  const TObjectTally& Row(int row) const {
+    return Objects->Tallies().at(static_cast<std::size_t>(row));
   }
 
   QPoint RowCentre(int row) const {
@@ -107,13 +114,62 @@ void CompareWithFindObjects(const TObjectWindows& w) {
     const auto text = [&](int column) {
       return w.Objects->ListView1->item(static_cast<int>(row), column)->text();
     };
-    QCOMPARE(text(1), ObjectKindName(object.Kind));
+    QCOMPARE(text(1), ObjectKindText(object.Kind));
     QCOMPARE(text(2), ObjectPeriodText(object));
     QCOMPARE(text(3), ObjectMotionText(object));
     QCOMPARE(text(4), ObjectCellsText(object));
     QCOMPARE(text(5), ObjectHeatText(object));
     QCOMPARE(text(6), QString::number(expected[row].Instances.size()));
   }
+}
+
+// The command's word for each kind in its CSV.
+QString CsvKind(TObjectKind kind) {
+  switch (kind) {
+    case okStill:
+      return QStringLiteral("still");
+    case okOscillator:
+      return QStringLiteral("oscillator");
+    case okSpaceship:
+      return QStringLiteral("spaceship");
+    case okDies:
+      return QStringLiteral("dies");
+    case okGrows:
+      return QStringLiteral("grows");
+    case okNoRepeat:
+      break;
+  }
+  return QStringLiteral("no_repeat");
+}
+
+// What trilife-survey --objects prints for the board as 編集 › コピー copies it, one line an
+// object, header left out.
+QStringList CommandRows(TMainForm& main, const TRuleBounds& rule) {
+  main.E4Click();
+  QProcess survey;
+  survey.start(QStringLiteral(TRILIFE_SURVEY),
+               {QStringLiteral("--objects"), QStringLiteral("--rule"),
+                QStringLiteral("%1,%2,%3,%4")
+                    .arg(rule.LiveLower)
+                    .arg(rule.LiveUpper)
+                    .arg(rule.EmptyLower)
+                    .arg(rule.EmptyUpper)});
+  if (!survey.waitForStarted(10000)) {
+    return {};
+  }
+  survey.write(QGuiApplication::clipboard()->text().toUtf8());
+  survey.closeWriteChannel();
+  if (!survey.waitForFinished(60000) || survey.exitCode() != 0) {
+    return {};
+  }
+  QStringList lines = QString::fromUtf8(survey.readAllStandardOutput())
+                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  if (lines.isEmpty() ||
+      lines.takeFirst() !=
+          QStringLiteral("code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall")) {
+    return {};
+  }
+  return lines;
 }
 
 }  // namespace
@@ -132,9 +188,9 @@ class ObjectsTest : public QObject {
     QCOMPARE(w.Objects->windowTitle(), QStringLiteral("物体"));
     CompareWithFindObjects(w);
 
-    const int ship = w.RowOf("xq2_2105");
-    const int oscillator = w.RowOf("xp4_14141");
-    QVERIFY(ship >= 0 && oscillator >= 0 && w.RowOf("xs3_40104") >= 0);
+    const int ship = w.RowOf(okSpaceship);
+    const int oscillator = w.RowOf(okOscillator, 2);
+    QVERIFY(ship >= 0 && oscillator >= 0 && w.RowOf(okStill) >= 0);
     QCOMPARE(w.Objects->ListView1->item(ship, 1)->text(), QStringLiteral("宇宙船"));
     QCOMPARE(w.Objects->ListView1->item(ship, 3)->text(), QStringLiteral("← c/2"));
     QCOMPARE(w.Objects->ListView1->item(oscillator, 1)->text(), QStringLiteral("振動子"));
@@ -143,11 +199,52 @@ class ObjectsTest : public QObject {
              ObjectCountText(static_cast<int>(w.Objects->Tallies().size()), 9));
   }
 
+  // Every line the command prints for the same board is an object of a row: the row's code,
+  // kind, period and cells, its top-left cell one of the row's, and as many lines as the row
+  // counts, those by the wall among them.
+  void theListMatchesTheCommand() {
+    TObjectWindows w;
+    QVERIFY(w.Open());
+    for (int generation = 0; generation < 2; ++generation) {
+      const QStringList lines = CommandRows(w.Main, w.Bounds());
+      QVERIFY(!lines.isEmpty());
+      const std::vector<TObjectTally>& rows = w.Objects->Tallies();
+      std::vector<int> seen(rows.size(), 0);
+      std::vector<int> byWall(rows.size(), 0);
+      for (const QString& line : lines) {
+        const QStringList field = line.split(QLatin1Char(','));
+        QCOMPARE(field.size(), 11);
+        const TGridCell topLeft{field[8].toInt(), field[9].toInt()};
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const TObjectTally& r) {
+          return std::any_of(r.Instances.begin(), r.Instances.end(),
+                             [&](const TGridPattern& cells) { return cells.front() == topLeft; });
+        });
+        QVERIFY2(row != rows.end(), qPrintable(line));
+        const TObjectClass& object = row->Class;
+        QCOMPARE(field[0], QString::fromStdString(object.Code));
+        QCOMPARE(field[1], CsvKind(object.Kind));
+        QCOMPARE(field[2].toInt(), object.Period);
+        QCOMPARE(field[5].toInt(), object.MinCells);
+        QCOMPARE(field[6].toInt(), object.MaxCells);
+        QCOMPARE(field[7], QString::number(object.Heat, 'f', 3));
+        const auto index = static_cast<std::size_t>(row - rows.begin());
+        ++seen[index];
+        byWall[index] += field[10] == QStringLiteral("1") ? 1 : 0;
+      }
+      for (std::size_t row = 0; row < rows.size(); ++row) {
+        QCOMPARE(seen[row], static_cast<int>(rows[row].Instances.size()));
+        QCOMPARE(byWall[row], rows[row].ByWall);
+      }
+      w.Main.N4Click();
+      QVERIFY(w.Settled());
+    }
+  }
+
   // After one generation the spaceship's row holds its cells one step further on.
   void theListFollowsAGeneration() {
     TObjectWindows w;
     QVERIFY(w.Open());
-    const int ship = w.RowOf("xq2_2105");
+    const int ship = w.RowOf(okSpaceship);
     QVERIFY(ship >= 0);
     const TGridPattern before = w.Objects->Tallies()[static_cast<std::size_t>(ship)].Instances[0];
     w.Main.N4Click();
@@ -155,7 +252,7 @@ class ObjectsTest : public QObject {
             w.Objects->Tallies()[static_cast<std::size_t>(ship)].Instances[0] == before);
     QVERIFY(w.Settled());
     CompareWithFindObjects(w);
-    const int moved = w.RowOf("xq2_2105");
+    const int moved = w.RowOf(okSpaceship);
     QVERIFY(moved >= 0);
     QVERIFY(w.Objects->Tallies()[static_cast<std::size_t>(moved)].Instances[0] != before);
   }
@@ -165,7 +262,7 @@ class ObjectsTest : public QObject {
   void hoveringARowOutlinesItsObjects() {
     TObjectWindows w;
     QVERIFY(w.Open());
-    const int row = w.RowOf("xp4_14141");
+    const int row = w.RowOf(okOscillator, 2);
     QVERIFY(row >= 0);
     const TGridPattern expected = AllCells(w.Objects->Tallies()[static_cast<std::size_t>(row)]);
     QCOMPARE(w.Objects->Tallies()[static_cast<std::size_t>(row)].Instances.size(), 2u);
@@ -181,7 +278,7 @@ class ObjectsTest : public QObject {
     }
 
     // Another row outlines its own objects.
-    const int still = w.RowOf("xs3_40104");
+    const int still = w.RowOf(okStill);
     w.MovePointer(w.RowCentre(still));
     QVERIFY(w.Main.Outline() == AllCells(w.Objects->Tallies()[static_cast<std::size_t>(still)]));
 
@@ -217,7 +314,7 @@ class ObjectsTest : public QObject {
   void aCopiedObjectPastesBackAtTheCentre() {
     TObjectWindows w;
     QVERIFY(w.Open());
-    const int row = w.RowOf("xq2_2105");
+    const int row = w.RowOf(okSpaceship);
     QVERIFY(row >= 0);
     const TGridPattern ship = w.Objects->Tallies()[static_cast<std::size_t>(row)].Instances[0];
     emit w.Objects->ListView1->customContextMenuRequested(w.RowCentre(row));
@@ -245,7 +342,7 @@ class ObjectsTest : public QObject {
     QVERIFY(std::abs(cells[0].X - RleWidth / 2) <= 3);
     const std::vector<TBoardObject> found = FindObjects(pasted.Board, FixtureRule);
     QCOMPARE(found.size(), 1u);
-    QCOMPARE(found[0].Class.Code, std::string("xq2_2105"));
+    QCOMPARE(found[0].Class.Code, w.Row(row).Key);
   }
 };
 
