@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "automaton/Board.h"
+#include "automaton/GridCell.h"
 #include "automaton/RuleSettings.h"
 
 // The board as RLE, the plain pattern text that general-purpose life programs read and write.
@@ -34,6 +35,15 @@ std::string RuleString(const TRuleBounds& bounds);
 // left out), ! at the end, lines of at most RleMaxLine characters. Newborn cells are written
 // as o: the next generation ages them first, so nothing is lost.
 std::string WriteRle(const TBoard& board, const TRuleBounds& bounds, std::string_view comment);
+
+// A pattern of grid cells alone, as RLE that ReadRle places at the grid's centre: the comment
+// as WriteRle writes it, then "#CXRLE Pos=X,Y", the header "x = W, y = H, rule = …" of the
+// pattern's bounding box and its rows. The reader would centre a W × H pattern by itself, but
+// a move by an odd dx + dy turns every triangle over, so the position is written, moved by
+// one half-width (or row) from the centre where that keeps each triangle's orientation. For a
+// pattern that fits the grid (W ≤ 56, H ≤ 28); an empty one is written as "x = 0, y = 0".
+std::string WritePatternRle(const TGridPattern& cells, const TRuleBounds& bounds,
+                            std::string_view comment);
 
 // Every reason a text is refused.
 enum TRleErrorKind {

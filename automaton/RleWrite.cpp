@@ -102,3 +102,70 @@ std::string WriteRle(const TBoard& board, const TRuleBounds& bounds, std::string
   writer.EndLine();
   return out;
 }
+
+std::string WritePatternRle(const TGridPattern& cells, const TRuleBounds& bounds,
+                            std::string_view comment) {
+  TGridPattern sorted = cells;
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+
+  std::string out;
+  WriteComment(out, comment);
+  const std::string rule = ", rule = " + RuleString(bounds) + "\n";
+  if (sorted.empty()) {
+    out += "x = 0, y = 0" + rule + "!\n";
+    return out;
+  }
+  const auto [leftmost, rightmost] = std::minmax_element(
+      sorted.begin(), sorted.end(), [](TGridCell a, TGridCell b) { return a.X < b.X; });
+  const int minX = leftmost->X;
+  const int minY = sorted.front().Y;
+  const int width = rightmost->X - minX + 1;
+  const int height = sorted.back().Y - minY + 1;
+
+  // Where the reader would centre it, then one step aside when that move would turn the
+  // triangles over: to the left while there is room, else up. Only a pattern as large as the
+  // grid has room for neither, and it comes from the grid's own place, which needs no move.
+  int left = RleWidth / 2 - width / 2;
+  int top = RleHeight / 2 - height / 2;
+  if ((left - minX + top - minY) % 2 != 0) {
+    if (left > 0) {
+      --left;
+    } else if (top > 0) {
+      --top;
+    }
+  }
+  out += "#CXRLE Pos=" + std::to_string(left - RleWidth / 2) + "," +
+         std::to_string(top - RleHeight / 2) + "\n";
+  out += "x = " + std::to_string(width) + ", y = " + std::to_string(height) + rule;
+
+  // Runs of living cells, each written once the next cell does not continue it.
+  TLineWriter writer(out);
+  int cursorRow = minY;
+  int x = minX;         // where the runs written so far end, in the cursor's row
+  int runStart = minX;  // the living run not yet written: runStart to runEnd − 1
+  int runEnd = minX;
+  const auto writeRun = [&] {
+    writer.Run(runStart - x, 'b');
+    writer.Run(runEnd - runStart, 'o');
+    x = runEnd;
+  };
+  for (const TGridCell& cell : sorted) {
+    if (cell.Y == cursorRow && cell.X == runEnd && runEnd > runStart) {
+      ++runEnd;
+      continue;
+    }
+    writeRun();
+    if (cell.Y != cursorRow) {
+      writer.Run(cell.Y - cursorRow, '$');
+      cursorRow = cell.Y;
+      x = minX;
+    }
+    runStart = cell.X;
+    runEnd = cell.X + 1;
+  }
+  writeRun();
+  writer.Run(1, '!');
+  writer.EndLine();
+  return out;
+}

@@ -1,12 +1,14 @@
-// How late the main window's ticks come while the rule atlas surveys on its other threads.
+// How late the main window's ticks come while the rule atlas surveys on its other threads, and
+// while the objects window finds the board's objects on its own thread after every tick.
 //
 //   build/bench/bench_tick_lateness [SECONDS]      (default 10; offscreen unless
 //                                                    QT_QPA_PLATFORM says otherwise)
 //
 // The window runs at the shortest interval, 100 ms. For SECONDS it runs alone, then for
-// SECONDS with the atlas open and its survey started again each time it finishes. A tick's
-// lateness is how much longer than the interval it came after the one before. Prints the
-// ticks, the median and the largest lateness of each stretch, and the surveys completed.
+// SECONDS with the atlas open and its survey started again each time it finishes, then for
+// SECONDS with the atlas closed and the objects window open. A tick's lateness is how much
+// longer than the interval it came after the one before. Prints the ticks, the median and the
+// largest lateness of each stretch, the surveys completed and the lists of objects shown.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,12 +20,14 @@
 #include "platform/Timer.h"
 #include "ui/Daruzive.h"
 #include "ui/UnitAtlas.h"
+#include "ui/UnitObjects.h"
 
 namespace {
 
 struct TStretch {
   std::vector<double> Lateness;  // ms
   int Surveys = 0;
+  int Lists = 0;
 };
 
 void Report(const char* name, TStretch stretch) {
@@ -33,8 +37,9 @@ void Report(const char* name, TStretch stretch) {
     return;
   }
   std::sort(late.begin(), late.end());
-  std::printf("%-14s %4zu ticks, lateness median %6.2f ms, largest %6.2f ms, surveys %d\n", name,
-              late.size(), late[late.size() / 2], late.back(), stretch.Surveys);
+  std::printf(
+      "%-16s %4zu ticks, lateness median %6.2f ms, largest %6.2f ms, surveys %d, lists %d\n", name,
+      late.size(), late[late.size() / 2], late.back(), stretch.Surveys, stretch.Lists);
 }
 
 }  // namespace
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
   form.Timer1->SetInterval(100);
   TStretch alone;
   TStretch surveying;
+  TStretch listing;
   TStretch* stretch = &alone;
   QElapsedTimer clock;
   clock.start();
@@ -83,8 +89,21 @@ int main(int argc, char** argv) {
       atlas->Start();
     }
   });
+  atlas->Button1Click();
+  atlas->hide();
+  stretch = &listing;
+  form.C4Click();
+  TFormObjects* objects = form.Objects();
+  bool searching = false;
+  runFor(seconds * 1000, [&] {
+    if (searching && !objects->Searching()) {
+      ++listing.Lists;
+    }
+    searching = objects->Searching();
+  });
   form.N3Click();
   Report("alone", alone);
   Report("with the atlas", surveying);
+  Report("with the objects", listing);
   return 0;
 }

@@ -4,7 +4,8 @@
 
 // Colours by the names the program draws with. clBtnFace and clWindowText are system colours
 // that a canvas takes from its window's palette; clBtnFace is also the window's background.
-enum TColor { clBtnFace, clWindowText, clWhite, clRed, clBlue };
+// clBlack is black under every theme, for lines that must show on each of the board's colours.
+enum TColor { clBtnFace, clWindowText, clWhite, clRed, clBlue, clBlack };
 
 // bsSolid paints the text cell with clWhite before the text; bsClear leaves the background
 // and paints only the glyph's own strokes.
@@ -25,4 +26,8 @@ class TCanvas {
 
   // Draws one UTF-8 string with its text cell's top-left corner at (x, y) in pixels.
   virtual void TextOut(int x, int y, std::string_view text) = 0;
+
+  // Draws a straight line from (x0, y0) to (x1, y1) in pixels over what is there, `width`
+  // pixels wide with round ends, in `color`; the font colour stays as it was.
+  virtual void LineOut(int x0, int y0, int x1, int y1, TColor color, int width) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 #include <QString>
 #include <QTransform>
@@ -143,6 +144,7 @@ void TQtCanvas::SetPalette(const QPalette& palette) {
   Colors[clWhite] = QColor(255, 255, 255);
   Colors[clRed] = QColor(255, 0, 0);
   Colors[clBlue] = QColor(0, 0, 255);
+  Colors[clBlack] = QColor(0, 0, 0);
   Pen = QColor();
   SetFontColor(Color);
 }
@@ -165,6 +167,16 @@ void TQtCanvas::TextOut(int x, int y, std::string_view text) {
     }
   }
   DrawPlain(x, y, text);
+}
+
+void TQtCanvas::LineOut(int x0, int y0, int x1, int y1, TColor color, int width) {
+  const auto index = static_cast<std::size_t>(color);
+  if (Painter == nullptr || index >= Colors.size() || width < 1) {
+    return;
+  }
+  Painter->setPen(QPen(Colors[index], width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  Painter->drawLine(x0, y0, x1, y1);
+  PainterPenStale = true;  // the text's pen is set again before the next drawText
 }
 
 void TQtCanvas::FontChanged() {

@@ -56,6 +56,7 @@ class TQtCanvas final : public TCanvas {
   TColor FontColor() const override { return Color; }
   void SetBrushStyle(TBrushStyle style) override;
   void TextOut(int x, int y, std::string_view text) override;
+  void LineOut(int x0, int y0, int x1, int y1, TColor color, int width) override;
 
   // For a palette change of the window; a colour already set follows the new palette.
   void SetPalette(const QPalette& palette);
@@ -87,7 +88,7 @@ class TQtCanvas final : public TCanvas {
   bool SameAsDrawText(const TGlyphImage& glyph, const QRect& area) const;
 
   QFont TextFont;
-  std::array<QColor, clBlue + 1> Colors;  // by TColor
+  std::array<QColor, clBlack + 1> Colors;  // by TColor
   TColor Color = clWindowText;
   QColor Pen;
   QRgb PenRgba = 0;

@@ -6,6 +6,9 @@
                        rule 2, 6, 2, 5 (most random boards fall into a cycle of 4 within 50
                        generations there)
   docs/atlas.png       the rule atlas of the default survey
+  docs/objects.png     the objects window beside a board of still lifes, oscillators and a
+                       spaceship (tests/data/objects-0-1-2-3.rle, pasted), the spaceship's
+                       row hovered so that the board outlines it; on a wider screen
 
     tools/take-screenshots.py [PROGRAM]       (PROGRAM: build/app/trilife)
 
@@ -89,9 +92,52 @@ def main():
             screen.save_png(REPO / "docs/atlas.png", x.geometry(atlas))
         finally:
             status = program.terminate(30)
-    print(f"wrote docs/screenshot.png, settings.png, fate.png and atlas.png; the program ended "
-          f"with {status}")
-    sys.exit(0 if status == 0 else 1)
+    objects_status = take_objects(program_path, title)
+    print(f"wrote docs/screenshot.png, settings.png, fate.png, atlas.png and objects.png; the "
+          f"program ended with {status} and {objects_status}")
+    sys.exit(0 if status == 0 and objects_status == 0 else 1)
+
+
+# The objects window and, in it, the kind column of the seventh row, the last of the objects of
+# tests/data/objects-0-1-2-3.rle: its list starts 28 px down, under a header of about 24, and its
+# rows are 44 high.
+OBJECTS_TITLE = "物体"
+OBJECTS_LAST_ROW = (100, 28 + 24 + 6 * 44, 76, 44)
+
+
+def take_objects(program_path, title):
+    """docs/objects.png, on a screen wide enough for both windows side by side."""
+    board = (REPO / "tests/data/objects-0-1-2-3.rle").read_text()
+    with tempfile.TemporaryDirectory() as folder, \
+            VirtualDisplay(folder, screen="1280x800x24") as display:
+        program = Program(program_path.resolve(), display.environment(), folder)
+        x, screen = Desktop(display.environment()), Screen(display.screen_file)
+        try:
+            main_window = x.find_window(program.pid, title)
+            if not main_window:
+                sys.exit("the main window did not appear")
+            x.run("xdotool", "windowmove", "--sync", main_window, "0", "0")
+            x.focus(main_window)
+            x.set_clipboard(board)
+            x.key("ctrl+v")
+            time.sleep(0.5)
+            x.key("alt+t")
+            time.sleep(0.3)
+            x.key("o")
+            objects = x.find_window(program.pid, OBJECTS_TITLE, seconds=10)
+            if not objects:
+                sys.exit("the objects window did not open")
+            main_area = x.geometry(main_window)
+            x.run("xdotool", "windowmove", "--sync", objects, str(main_area[2] + 8), "0")
+            time.sleep(1)
+            objects_area = x.geometry(objects)
+            # The last row is the spaceship's: kinds are listed in that order.
+            x.move_mouse(*layout.Layout.centre(objects_area, OBJECTS_LAST_ROW))
+            time.sleep(0.3)  # before its tooltip comes
+            screen.save_png(REPO / "docs/objects.png", union(main_area, objects_area))
+        finally:
+            status = program.terminate(30)
+    return status
 
 
 if __name__ == "__main__":

@@ -20,7 +20,9 @@
 #include "ui/RuleTexts.h"
 #include "ui/UnitAtlas.h"
 #include "ui/UnitConfig.h"
+#include "ui/UnitObjects.h"
 #include "view/BoardView.h"
+#include "view/GridTriangles.h"
 
 TBoard TMainForm::Board{};
 TRandomSource TMainForm::Random;
@@ -119,6 +121,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   C1->setObjectName(QStringLiteral("C1"));
   C2 = MakeItem(C1, "C2", QStringLiteral("設定(&C)"));
   C3 = MakeItem(C1, "C3", QStringLiteral("ルール地図(&M)"));
+  C4 = MakeItem(C1, "C4", QStringLiteral("物体(&O)"));
 
   BindHandler(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
   BindHandler(N2, &QAction::triggered, this, &TMainForm::N2Click);
@@ -127,6 +130,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   BindHandler(N5, &QAction::triggered, this, &TMainForm::N5Click);
   BindHandler(C2, &QAction::triggered, this, &TMainForm::C2Click);
   BindHandler(C3, &QAction::triggered, this, &TMainForm::C3Click);
+  BindHandler(C4, &QAction::triggered, this, &TMainForm::C4Click);
   BindHandler(E2, &QAction::triggered, this, &TMainForm::E2Click);
   BindHandler(E3, &QAction::triggered, this, &TMainForm::E3Click);
   BindHandler(E4, &QAction::triggered, this, &TMainForm::E4Click);
@@ -146,6 +150,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::FormPaint() {
   DrawBoard(Board, Canvas());
+  DrawOutline(OutlineCells, Canvas());
 }
 
 void TMainForm::Button1Click() {
@@ -194,6 +199,32 @@ void TMainForm::C3Click() {
   FormAtlas->show();
   FormAtlas->raise();
   FormAtlas->activateWindow();
+}
+
+void TMainForm::C4Click() {
+  if (!FormObjects) {
+    FormObjects = new TFormObjects(this);
+    const auto listBoard = [this] {
+      RunGuarded([this] { FormObjects->SetBoard(Board, Settings().Bounds); });
+    };
+    connect(this, &TMainForm::BoardChanged, FormObjects, listBoard);
+    connect(FormObjects, &TFormObjects::BoardWanted, this, listBoard);
+    if (FormConfig) {
+      connect(FormConfig, &TFormConfig::BoundsChanged, FormObjects, listBoard);
+    }
+    connect(FormObjects, &TFormObjects::OutlineChanged, this,
+            [this](const TGridPattern& cells) { SetOutline(cells); });
+  }
+  FormObjects->show();
+  FormObjects->raise();
+  FormObjects->activateWindow();
+}
+
+void TMainForm::SetOutline(std::vector<TGridCell> cells) {
+  if (cells != OutlineCells) {
+    OutlineCells = std::move(cells);
+    DrawBoardNow();
+  }
 }
 
 void TMainForm::ChooseRule(const TRuleBounds& rule) {

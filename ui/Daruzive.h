@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "automaton/Board.h"
+#include "automaton/GridCell.h"
 #include "automaton/PopulationHistory.h"
 #include "automaton/RandomSource.h"
 #include "automaton/RuleSettings.h"
@@ -20,6 +21,7 @@ class QMessageBox;
 class QPushButton;
 class TFormAtlas;
 class TFormConfig;
+class TFormObjects;
 class TLabeledEdit;
 class TPopulationPlot;
 class TTimer;
@@ -53,6 +55,7 @@ class TMainForm : public TForm {
   void N5Click();
   void C2Click();
   void C3Click();  // ルール地図
+  void C4Click();  // 物体
   void E2Click();  // 元に戻す
   void E3Click();  // やり直し
   void E4Click();  // コピー
@@ -60,6 +63,11 @@ class TMainForm : public TForm {
 
   const TPopulationHistory& History() const { return PopulationHistory; }
   TFormAtlas* Atlas() const { return FormAtlas; }
+  TFormObjects* Objects() const { return FormObjects; }
+
+  // Outlines these grid cells over the board until others are given; none for no outline.
+  void SetOutline(std::vector<TGridCell> cells);
+  const TGridPattern& Outline() const { return OutlineCells; }
 
   QPushButton* Button1;
   QGroupBox* GroupBox1;
@@ -87,6 +95,7 @@ class TMainForm : public TForm {
   QMenu* C1;
   QAction* C2;
   QAction* C3;
+  QAction* C4;
   TPopulationPlot* Plot;
 
  signals:
@@ -114,6 +123,8 @@ class TMainForm : public TForm {
 
   TFormConfig* FormConfig = nullptr;
   TFormAtlas* FormAtlas = nullptr;       // made when first opened
+  TFormObjects* FormObjects = nullptr;   // made when first opened
+  TGridPattern OutlineCells;             // drawn over the board, for the objects window
   QPointer<QMessageBox> PasteRefusal;    // while it is open
   TPopulationHistory PopulationHistory;  // the session fills it, the plot draws it
   std::unique_ptr<TSession> Session;

@@ -7,9 +7,10 @@
 #include "platform/Canvas.h"
 
 // One call on a canvas. Value is the points, colour or brush style of a setter; a text output
-// has its position and text, and notes the colour and brush it was drawn with.
+// has its position and text, and notes the colour and brush it was drawn with; a line has its
+// ends, its colour and its width.
 struct TCanvasCall {
-  enum TKind { ckFontSize, ckFontColor, ckBrushStyle, ckTextOut };
+  enum TKind { ckFontSize, ckFontColor, ckBrushStyle, ckTextOut, ckLineOut };
 
   TKind Kind;
   int Value = 0;
@@ -18,6 +19,8 @@ struct TCanvasCall {
   std::string Text{};
   TColor Color = clWindowText;
   TBrushStyle Brush = bsSolid;
+  int ToX = 0;  // where a line ends; Value is its width
+  int ToY = 0;
 };
 
 // A canvas that draws nothing and lists every call in order. It starts as a new canvas does:
@@ -53,6 +56,16 @@ class TRecordingCanvas : public TCanvas {
                      .Text = std::string(text),
                      .Color = Color,
                      .Brush = Brush});
+  }
+
+  void LineOut(int x0, int y0, int x1, int y1, TColor color, int width) override {
+    Calls.push_back({.Kind = TCanvasCall::ckLineOut,
+                     .Value = width,
+                     .X = x0,
+                     .Y = y0,
+                     .Color = color,
+                     .ToX = x1,
+                     .ToY = y1});
   }
 
   // The text outputs alone, in order.

@@ -37,7 +37,7 @@ class AtlasTest : public QObject {
     TMainForm& main = windows.Main;
     TFormConfig& config = windows.Config;
     QVERIFY(ShowAndActivate(main));
-    QCOMPARE(main.C1->actions().last(), main.C3);
+    QCOMPARE(main.C1->actions().at(1), main.C3);
     main.C3->trigger();
     TFormAtlas* atlas = main.Atlas();
     QVERIFY(atlas && atlas->isVisible());

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "automaton/Rle.h"
+#include "tests/support/GridCells.h"
+
+namespace {
+
+struct TPatternCase {
+  const char* Name;
+  TGridPattern Cells;
+};
+
+TGridPattern WholeRow(int y) {
+  TGridPattern cells;
+  for (int x = 0; x < RleWidth; ++x) {
+    cells.push_back({x, y});
+  }
+  return cells;
+}
+
+std::vector<TPatternCase> PatternCases() {
+  std::vector<TPatternCase> cases = {
+      {"a ▼ that centres as it is", {{0, 0}}},
+      {"a ▲ that the centring alone would turn over", {{1, 0}}},
+      {"a pair in the bottom-right corner", {{54, 27}, {55, 27}}},
+      {"two rows apart, odd width", {{10, 4}, {11, 4}, {12, 4}, {10, 6}}},
+      {"a whole row: no room to the side, so it moves up", WholeRow(3)},
+      {"the grid's two far corners", {{0, 0}, {55, 27}}},
+      {"a whole column pair", {}},
+  };
+  for (int y = 0; y < RleHeight; ++y) {
+    cases.back().Cells.push_back({31, y});
+    cases.back().Cells.push_back({32, y});
+  }
+  return cases;
+}
+
+TGridPattern Moved(const TGridPattern& cells, int dx, int dy) {
+  TGridPattern moved;
+  for (const TGridCell& cell : cells) {
+    moved.push_back({cell.X + dx, cell.Y + dy});
+  }
+  return moved;
+}
+
+}  // namespace
+
+// Pasted back, a pattern lands at the grid's centre (within one step of where the reader
+// centres a box of its size), moved by a translation that keeps every triangle's orientation.
+TEST(WritePatternRle, PastesBackAtTheCentreTheSameWayUp) {
+  const TRuleBounds bounds{0, 1, 2, 3};
+  for (const TPatternCase& pattern : PatternCases()) {
+    SCOPED_TRACE(pattern.Name);
+    const std::string text = WritePatternRle(pattern.Cells, bounds, "trilife, 振動子");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(line.size(), std::size_t{RleMaxLine}) << line;
+    }
+    const auto read = ReadRle(text);
+    ASSERT_TRUE(std::holds_alternative<TRlePattern>(read)) << text;
+    const TRlePattern& pasted = std::get<TRlePattern>(read);
+    ASSERT_TRUE(pasted.Bounds.has_value());
+    EXPECT_EQ(*pasted.Bounds, bounds);
+
+    const TGridPattern cells = GridCellsOf(pasted.Board);
+    ASSERT_EQ(cells.size(), pattern.Cells.size()) << text;
+    const int dx = cells.front().X - pattern.Cells.front().X;
+    const int dy = cells.front().Y - pattern.Cells.front().Y;
+    EXPECT_EQ((dx + dy) % 2, 0) << "the triangles were turned over";
+    EXPECT_EQ(cells, Moved(pattern.Cells, dx, dy)) << text;
+
+    const auto [left, right] = std::minmax_element(
+        cells.begin(), cells.end(), [](TGridCell a, TGridCell b) { return a.X < b.X; });
+    const int width = right->X - left->X + 1;
+    const int height = cells.back().Y - cells.front().Y + 1;
+    const int offCentre = std::abs(left->X - (RleWidth / 2 - width / 2)) +
+                          std::abs(cells.front().Y - (RleHeight / 2 - height / 2));
+    EXPECT_LE(offCentre, 1) << text;
+  }
+}
+
+TEST(WritePatternRle, WritesTheBoxAndItsRunsCompactly) {
+  EXPECT_EQ(WritePatternRle({{12, 8}, {13, 8}, {14, 8}, {12, 10}}, TRuleBounds{}, "a hook"),
+            "#C a hook\n"
+            "#CXRLE Pos=-1,-1\n"
+            "x = 3, y = 3, rule = R2,C2,S2-3,B2-3,N@055880L:P56,28\n"
+            "3o2$o!\n");
+  // Centred as the reader would, the ▲ at (1, 0) would become the ▼ at (28, 14); one step
+  // to the left it stays a ▲.
+  EXPECT_EQ(WritePatternRle({{1, 0}}, TRuleBounds{}, "one"),
+            "#C one\n#CXRLE Pos=-1,0\nx = 1, y = 1, rule = R2,C2,S2-3,B2-3,N@055880L:P56,28\no!\n");
+  const std::string empty = WritePatternRle({}, TRuleBounds{}, "none");
+  EXPECT_NE(empty.find("x = 0, y = 0, rule = "), std::string::npos) << empty;
+  const auto read = ReadRle(empty);
+  ASSERT_TRUE(std::holds_alternative<TRlePattern>(read));
+  EXPECT_TRUE(GridCellsOf(std::get<TRlePattern>(read).Board).empty());
+}

@@ -1,0 +1,98 @@
+#include "ui/ObjectTexts.h"
+
+#include <QStringList>
+#include <string_view>
+
+#include "automaton/ObjectTally.h"
+#include "view/MotionArrow.h"
+
+namespace {
+
+bool HasCycle(TObjectKind kind) {
+  return kind == okStill || kind == okOscillator || kind == okSpaceship;
+}
+
+}  // namespace
+
+QString ObjectKindText(TObjectKind kind) {
+  switch (kind) {
+    case okStill:
+      return QStringLiteral("静物");
+    case okOscillator:
+      return QStringLiteral("振動子");
+    case okSpaceship:
+      return QStringLiteral("宇宙船");
+    case okDies:
+      return QStringLiteral("消滅");
+    case okGrows:
+      return QStringLiteral("成長");
+    case okNoRepeat:
+      break;
+  }
+  return QStringLiteral("繰り返しなし");
+}
+
+QString ObjectPeriodText(const TObjectClass& object) {
+  return HasCycle(object.Kind) ? QString::number(object.Period) : QString();
+}
+
+QString ObjectMotionText(const TObjectClass& object) {
+  if (object.Kind != okSpaceship) {
+    return {};
+  }
+  const TShipSpeed speed = ShipSpeed(object.Dx, object.Dy, object.Period);
+  const QString steps = speed.Steps == 1 ? QString() : QString::number(speed.Steps);
+  const QString per =
+      speed.Generations == 1 ? QString() : QStringLiteral("/%1").arg(speed.Generations);
+  const std::string_view arrow = MotionArrow(object.Dx, object.Dy);
+  return QStringLiteral("%1 %2c%3")
+      .arg(QString::fromUtf8(arrow.data(), static_cast<qsizetype>(arrow.size())), steps, per);
+}
+
+QString ObjectCellsText(const TObjectClass& object) {
+  if (object.MinCells == object.MaxCells) {
+    return QString::number(object.MinCells);
+  }
+  return QStringLiteral("%1–%2").arg(object.MinCells).arg(object.MaxCells);
+}
+
+QString ObjectHeatText(const TObjectClass& object) {
+  return QString::number(object.Heat, 'f', 1);
+}
+
+QString ObjectsByWallText(int byWall, int count) {
+  if (byWall <= 0) {
+    return {};
+  }
+  return byWall >= count ? QStringLiteral("壁際") : QStringLiteral("壁際 %1").arg(byWall);
+}
+
+QString ObjectTip(const TObjectClass& object) {
+  QStringList lines;
+  lines << (object.Code.empty()
+                ? QStringLiteral("符号なし")
+                : QStringLiteral("符号 %1").arg(QString::fromStdString(object.Code)));
+  if (object.Kind == okSpaceship) {
+    lines << QStringLiteral("周期ごとに (%1, %2) 移動").arg(object.Dx).arg(object.Dy);
+  }
+  if (object.Kind == okOscillator) {
+    lines << QStringLiteral("回転子 %1 セル、固定子 %2 セル")
+                 .arg(object.RotorCells)
+                 .arg(object.StatorCells);
+  }
+  if (object.SettlesAfter > 0) {
+    lines << QStringLiteral("周期に入るまで %1 世代").arg(object.SettlesAfter);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString NoObjectsText() {
+  return QStringLiteral("誕生条件に 0 を含むルールでは物体を分けられません");
+}
+
+QString ObjectCountText(int distinct, int total) {
+  if (total == 0) {
+    return QStringLiteral("物体はありません");
+  }
+  return QStringLiteral("%1 種類、%2 個の物体").arg(distinct).arg(total);
+}

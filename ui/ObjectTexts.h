@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include "automaton/ObjectCode.h"
+#include "automaton/Objects.h"
+
+// The objects window's words: the kinds, the figures of a row and what the window says.
+
+// "静物", "振動子", "宇宙船", "消滅", "成長" or "繰り返しなし".
+QString ObjectKindText(TObjectKind kind);
+
+// The period of a still life (1), an oscillator or a spaceship; nothing for the other kinds.
+QString ObjectPeriodText(const TObjectClass& object);
+
+// A spaceship's direction on the screen and its speed, e.g. "→ c/2" or "↘ 2c/5"; nothing
+// for the other kinds.
+QString ObjectMotionText(const TObjectClass& object);
+
+// Its living cells: "n" when the count stays, "min–max" when it changes over the cycle.
+QString ObjectCellsText(const TObjectClass& object);
+
+// The mean of the cells that change per generation, to one decimal.
+QString ObjectHeatText(const TObjectClass& object);
+
+// "壁際" when all of a row's objects are by the wall, "壁際 k" when k of them are, else nothing.
+QString ObjectsByWallText(int byWall, int count);
+
+// The rest of what a row's tooltip tells: its code, a spaceship's displacement, an
+// oscillator's rotor and stator, and the generations before its cycle.
+QString ObjectTip(const TObjectClass& object);
+
+// The line the window shows instead of a list for a rule that fills empty space.
+QString NoObjectsText();
+
+// How many distinct objects the board holds and how many in all.
+QString ObjectCountText(int distinct, int total);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "automaton/Board.h"
+#include "automaton/GridCell.h"
+#include "automaton/ObjectSearch.h"
+#include "automaton/RuleSettings.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTableWidget;
+
+// The objects of the board as it stands: a row per distinct object with its drawing, kind,
+// period, motion, cells, heat, count and whether it lies by the wall. The objects are found
+// on a thread of the window's own, and only the newest board's are shown. Hovering over a row
+// asks for its objects to be outlined on the board; its menu copies one of them as RLE.
+class TFormObjects : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormObjects(QWidget* mainWindow);
+  ~TFormObjects() override;
+
+  // The board to list, with the rule it runs under; it is copied. Does nothing while the
+  // window is hidden: showing it asks for the board again.
+  void SetBoard(const TBoard& board, const TRuleBounds& rule);
+
+  // Whether the objects of the last board given are still being found.
+  bool Searching() const { return Shown != Requested; }
+  const std::vector<TObjectTally>& Tallies() const { return Rows; }
+  // コピー: the first object of a row alone, as RLE with the rule, on the clipboard.
+  void CopyRow(int row);
+  // The row under a point of the list's viewport, if any.
+  std::optional<int> RowAt(QPoint viewportPoint) const;
+
+  QLabel* Label1;
+  QTableWidget* ListView1;
+  QLabel* Label2;
+  QMenu* PopupMenu1;
+  QAction* Copy1;
+
+ signals:
+  // The cells to outline on the board; none when the pointer has left the rows.
+  void OutlineChanged(const TGridPattern& cells);
+  // Showing the window asks for the board, since a hidden one kept none.
+  void BoardWanted();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void TakeResult();
+  void ShowRows();
+  void ShowRow(int row, const TObjectTally& tally);
+  QPixmap Drawing(const TObjectTally& tally);
+  // The pointer is over this point of the viewport, or has left it.
+  void HoverAt(std::optional<QPoint> at);
+  void SetOutline(const TGridPattern& cells);
+  void Copy(const TObjectTally& tally) const;
+
+  TObjectSearch Search;
+  std::uint64_t Requested = 0;  // the serial of the last board given, 0 for none searched
+  std::uint64_t Shown = 0;      // the serial of the board whose rows are shown
+  TRuleBounds RequestedRule{};
+  TRuleBounds ShownRule{};
+  std::vector<TObjectTally> Rows;
+  QHash<QString, QPixmap> Drawings;  // by key, so that an unchanged row keeps its picture
+  std::optional<QPoint> Pointer;     // over the list's viewport
+  TGridPattern Outlined;
+  std::optional<TObjectTally> MenuObject;  // the row whose menu is open, as it was then
+};
