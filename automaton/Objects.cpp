@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <set>
@@ -190,10 +191,10 @@ std::vector<TGridCell> TwoStepOffsets(bool up) {
     }
   }
   near.erase(centre);
-  std::vector<TGridCell> offsets;
-  for (const TGridCell& cell : near) {
-    offsets.push_back({cell.X - centre.X, cell.Y - centre.Y});
-  }
+  std::vector<TGridCell> offsets(near.size());
+  std::transform(near.begin(), near.end(), offsets.begin(), [&](const TGridCell& cell) {
+    return TGridCell{cell.X - centre.X, cell.Y - centre.Y};
+  });
   return offsets;
 }
 
@@ -447,9 +448,9 @@ TPassEnd CheckPass(const TGridPattern& living, std::vector<TPart> parts, const T
   TFreePlane joint(living);
   TFreePlane next;
   std::vector<TFreePlane> alone;
-  for (const TPart& part : parts) {
-    alone.emplace_back(part.Cells);
-  }
+  alone.reserve(parts.size());
+  std::transform(parts.begin(), parts.end(), std::back_inserter(alone),
+                 [](const TPart& part) { return TFreePlane(part.Cells); });
   std::vector<TFreePlane> before(parts.size());
   std::vector<std::uint64_t> laid;
   for (int generation = 1; generation <= generations; ++generation) {
@@ -481,9 +482,9 @@ TPassEnd CheckPass(const TGridPattern& living, std::vector<TPart> parts, const T
         }
         TFreePlane run(joined.Parts[at].Cells);
         std::vector<TFreePlane> apart;
-        for (const std::size_t member : members) {
-          apart.emplace_back(parts[member].Cells);
-        }
+        apart.reserve(members.size());
+        std::transform(members.begin(), members.end(), std::back_inserter(apart),
+                       [&](std::size_t member) { return TFreePlane(parts[member].Cells); });
         for (int again = 1; again < generation; ++again) {
           run.StepInto(next, rule);
           std::swap(run, next);
@@ -649,7 +650,8 @@ std::vector<TBoardObject> FindObjects(const TBoard& board, const TRuleBounds& ru
     }
   }
   const TPackRule pack = PackRule(rule);
-  for (TPart& part : Separate(living, std::move(parts), rule, cycle.Period, limits)) {
+  std::vector<TPart> separated = Separate(living, std::move(parts), rule, cycle.Period, limits);
+  for (TPart& part : separated) {
     const bool byWall = ByWall(part.Cells, part.Class, pack, limits);
     objects.push_back({std::move(part.Cells), std::move(part.Class), byWall});
   }

@@ -30,7 +30,7 @@ grep -E "(warning|error):" "$build_dir/clang-tidy.log" || true
 echo "== cppcheck"
 if ! cppcheck --enable=warning,performance,portability,style --std=c++20 --library=qt \
     --inline-suppr --error-exitcode=1 --quiet --suppress=missingIncludeSystem \
-    -I automaton -I view -I platform -I ui -I app -I survey \
+    -I . \
     automaton view platform ui app survey; then
   status=1
 fi

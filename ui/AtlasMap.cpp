@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 #include "automaton/Rle.h"
 #include "ui/RuleTexts.h"
@@ -50,10 +51,11 @@ QSize TAtlasMap::SizeFor(int square) const {
 }
 
 std::vector<int> TAtlasMap::LegendWidths() const {
-  std::vector<int> widths;
-  for (const TLegendItem& item : LegendItems()) {
-    widths.push_back(fontMetrics().horizontalAdvance(item.Text));
-  }
+  const auto items = LegendItems();
+  std::vector<int> widths(items.size());
+  std::transform(items.begin(), items.end(), widths.begin(), [this](const TLegendItem& item) {
+    return fontMetrics().horizontalAdvance(item.Text);
+  });
   return widths;
 }
 

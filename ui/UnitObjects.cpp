@@ -12,6 +12,7 @@
 #include <QPolygonF>
 #include <QTableWidget>
 #include <algorithm>
+#include <numeric>
 
 #include "automaton/Objects.h"
 #include "automaton/Rle.h"
@@ -28,6 +29,7 @@ namespace {
 enum TColumn { coDrawing, coKind, coPeriod, coMotion, coCells, coHeat, coCount, coByWall };
 
 struct TColumnSpec {
+  // cppcheck-suppress unusedStructMember ; read in the constructor, which cppcheck misses
   const char* Title;
   int Width;
 };
@@ -50,10 +52,9 @@ constexpr int ListHeight = 24 + 10 * (ObjectDrawingHeight + 4);
 constexpr int MaxDrawings = 256;
 
 int ListWidth() {
-  int width = 0;
-  for (const TColumnSpec& column : Columns) {
-    width += column.Width;
-  }
+  const int width =
+      std::accumulate(std::begin(Columns), std::end(Columns), 0,
+                      [](int sum, const TColumnSpec& column) { return sum + column.Width; });
   return width + 2 + 18;  // the frame, and room for the scroll bar
 }
 
@@ -168,10 +169,10 @@ void TFormObjects::ShowRows() {
   if (!RuleMakesObjects(ShownRule)) {
     Label1->setText(NoObjectsText());
   } else {
-    int total = 0;
-    for (const TObjectTally& tally : Rows) {
-      total += static_cast<int>(tally.Instances.size());
-    }
+    const int total =
+        std::accumulate(Rows.begin(), Rows.end(), 0, [](int sum, const TObjectTally& tally) {
+          return sum + static_cast<int>(tally.Instances.size());
+        });
     Label1->setText(ObjectCountText(static_cast<int>(Rows.size()), total));
   }
   // Rows that stay are written over in place, so that an unchanged list does not flicker.

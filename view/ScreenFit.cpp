@@ -62,26 +62,23 @@ TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
   const auto placed = [&](const TSide& side) {
     return FitOnScreen({clamp(side.Left), clamp(side.Top), frame.Width, frame.Height}, available);
   };
-  for (const TSide& side : sides) {
-    if (side.Room >= side.Needed) {
-      return placed(side);
-    }
+  const auto roomy = std::find_if(std::begin(sides), std::end(sides),
+                                  [](const TSide& side) { return side.Room >= side.Needed; });
+  if (roomy != std::end(sides)) {
+    return placed(*roomy);
   }
   // No side has room: of the sides in order of their room, the first that leaves `avoid`
   // uncovered, else the one with the most.
-  std::vector<const TSide*> order;
-  for (const TSide& side : sides) {
-    order.push_back(&side);
-  }
+  std::vector<const TSide*> order(std::size(sides));
+  std::transform(std::begin(sides), std::end(sides), order.begin(),
+                 [](const TSide& side) { return &side; });
   std::stable_sort(order.begin(), order.end(), [](const TSide* a, const TSide* b) {
     return a->Room - a->Needed > b->Room - b->Needed;
   });
-  for (const TSide* side : order) {
-    if (!Overlap(placed(*side), avoid)) {
-      return placed(*side);
-    }
-  }
-  return placed(*order.front());
+  const auto clear = std::find_if(order.begin(), order.end(), [&](const TSide* side) {
+    return !Overlap(placed(*side), avoid);
+  });
+  return placed(clear != order.end() ? **clear : *order.front());
 }
 
 TPixelPoint PlaceTip(const TPixelRect& anchor, TPixelPoint size, TPixelPoint pointer) {
