@@ -81,7 +81,7 @@ std::uint64_t TFreePlane::Word(int y, int word) const {
   if (row < 0 || row >= Rows_ || at < 0 || at >= Words_) {
     return 0;
   }
-  return Bits_[static_cast<std::size_t>(row * Words_ + at)];
+  return Bits_[WordIndex(row, Words_, at)];
 }
 
 bool TFreePlane::Alive(TGridCell cell) const {
@@ -93,8 +93,7 @@ TGridPattern TFreePlane::Cells() const {
   cells.reserve(static_cast<std::size_t>(Population_));
   for (int row = 0; row < Rows_; ++row) {
     for (int at = 0; at < Words_; ++at) {
-      for (TWord word = Bits_[static_cast<std::size_t>(row * Words_ + at)]; word != 0;
-           word &= word - 1) {
+      for (TWord word = Bits_[WordIndex(row, Words_, at)]; word != 0; word &= word - 1) {
         cells.push_back({(FirstWord_ + at) * WordBits + std::countr_zero(word), FirstRow_ + row});
       }
     }
@@ -186,7 +185,7 @@ void TFreePlane::MeasureBox() {
   Box_ = {};
   Population_ = 0;
   for (int row = 0; row < Rows_; ++row) {
-    const TWord* words = &Bits_[static_cast<std::size_t>(row * Words_)];
+    const TWord* words = &Bits_[WordIndex(row, Words_)];
     for (int at = 0; at < Words_; ++at) {
       if (words[at] == 0) {
         continue;
@@ -222,14 +221,14 @@ void TFreePlane::StepInto(TFreePlane& next, const TPackRule& rule) const {
   const auto bornBelow = static_cast<std::size_t>(rule.EmptyUpper);
   const int words = Words_;
   for (int row = 0; row < Rows_; ++row) {
-    const TWord* here = &Bits_[static_cast<std::size_t>(row * words)];
+    const TWord* here = &Bits_[WordIndex(row, words)];
     const TWord* above = row == 0 ? here : here - words;
     const TWord* below = row == Rows_ - 1 ? here : here + words;
     const TWord up = (FirstRow_ + row) % 2 == 0 ? UpOnEvenRow : UpOnOddRow;
     const auto tips = [&](int at) {
       return at < 0 || at >= words ? TWord{0} : (below[at] & up) | (above[at] & ~up);
     };
-    TWord* out = &next.Bits_[static_cast<std::size_t>(row * words)];
+    TWord* out = &next.Bits_[WordIndex(row, words)];
     TWord tipsLeft = 0;
     TWord tipsHere = tips(0);
     for (int at = 0; at < words; ++at) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,13 @@ struct TGridBox {
 // frame with whole-word logic; after it, the frame is fitted again when the living cells come
 // near its edge, or when it has grown far larger than they need, so that no birth is ever lost
 // and a moving object costs no more than a still one.
+// The place of word `at` of `row` in rows of `words` words, in size_t so that no product of ints
+// is widened after it is taken.
+inline std::size_t WordIndex(int row, int words, int at = 0) {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(words) +
+         static_cast<std::size_t>(at);
+}
+
 class TFreePlane {
  public:
   TFreePlane() = default;

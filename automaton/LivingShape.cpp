@@ -20,7 +20,8 @@ int Parity(const TLivingShape& shape) {
 }
 
 std::uint64_t RowOf(const TLivingShape& shape, int i) {
-  return shape.Rows[static_cast<std::size_t>(shape.Top + i)] >> shape.Left;
+  return shape.Rows[static_cast<std::size_t>(shape.Top) + static_cast<std::size_t>(i)] >>
+         shape.Left;
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ TLivingShape LivingShapeOf(const TCurrentPlanes& planes) {
 }
 
 std::uint64_t ShapeHash(const TLivingShape& shape) {
-  std::uint64_t h = static_cast<std::uint64_t>(shape.Height * 2 + Parity(shape));
+  std::uint64_t h =
+      static_cast<std::uint64_t>(shape.Height) * 2 + static_cast<std::uint64_t>(Parity(shape));
   for (int i = 0; i < shape.Height; ++i) {
     h = (h ^ RowOf(shape, i)) * 0x9e3779b97f4a7c15u;
     h ^= h >> 32;
@@ -65,7 +67,8 @@ std::uint64_t ShapeHash(const TLivingShape& shape) {
 }
 
 std::uint64_t PlacedHash(const TLivingShape& shape, std::uint64_t shapeHash) {
-  const auto place = static_cast<std::uint64_t>(shape.Top * RleWidth + shape.Left + 1);
+  const std::uint64_t place =
+      static_cast<std::uint64_t>(shape.Top) * RleWidth + static_cast<std::uint64_t>(shape.Left) + 1;
   return Avalanche(shapeHash ^ place * 0xd6e8feb86659fd93u);
 }
 

@@ -220,7 +220,7 @@ int FindRoot(std::vector<int>& parent, int at) {
 std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
   static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
   static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
-  std::vector<int> indexOf(RleWidth * RleHeight, -1);
+  std::vector<int> indexOf(std::size_t{RleWidth} * RleHeight, -1);
   for (std::size_t at = 0; at < cells.size(); ++at) {
     indexOf[static_cast<std::size_t>(GridIndex(cells[at]))] = static_cast<int>(at);
   }
@@ -245,6 +245,7 @@ std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
     groups[FindRoot(parent, static_cast<int>(at))].push_back(cells[at]);
   }
   std::vector<TGridPattern> result;
+  result.reserve(groups.size());
   for (auto& [root, group] : groups) {
     result.push_back(std::move(group));
   }
@@ -311,7 +312,7 @@ int CheckGenerations(const std::vector<TPart>& parts, int boardPeriod,
 // no cell twice. Frames start on whole words, so this goes word by word.
 bool JointIsUnion(const TFreePlane& joint, const std::vector<TFreePlane>& parts,
                   std::vector<std::uint64_t>& laid) {
-  laid.assign(static_cast<std::size_t>(joint.Rows() * joint.Words()), 0);
+  laid.assign(WordIndex(joint.Rows(), joint.Words()), 0);
   int population = 0;
   for (const TFreePlane& part : parts) {
     if (part.Population() == 0) {
@@ -332,7 +333,7 @@ bool JointIsUnion(const TFreePlane& joint, const std::vector<TFreePlane>& parts,
         if (row < 0 || row >= joint.Rows() || at < 0 || at >= joint.Words()) {
           return false;
         }
-        std::uint64_t& spot = laid[static_cast<std::size_t>(row * joint.Words() + at)];
+        std::uint64_t& spot = laid[WordIndex(row, joint.Words(), at)];
         if ((spot & bits) != 0) {
           return false;
         }
@@ -342,7 +343,7 @@ bool JointIsUnion(const TFreePlane& joint, const std::vector<TFreePlane>& parts,
   }
   for (int row = 0; row < joint.Rows(); ++row) {
     for (int at = 0; at < joint.Words(); ++at) {
-      if (laid[static_cast<std::size_t>(row * joint.Words() + at)] !=
+      if (laid[WordIndex(row, joint.Words(), at)] !=
           joint.Word(joint.FirstRow() + row, joint.FirstWord() + at)) {
         return false;
       }

@@ -54,6 +54,7 @@ struct TSessionFixture {
 
   std::vector<TPopulation> PlotPoints() const {
     std::vector<TPopulation> points;
+    points.reserve(static_cast<std::size_t>(Plot.Size()));
     for (int i = 0; i < Plot.Size(); ++i) {
       points.push_back(Plot.At(i));
     }

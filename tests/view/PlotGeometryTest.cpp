@@ -77,10 +77,21 @@ TEST(PlotFate, EveryFateFitsWithAnyNumberOfDigits) {
   std::string number;
   for (int digits = 1; digits <= 19; ++digits) {
     number += static_cast<char>('0' + digits % 10);
+    // Each fate's words with `number` put in at every '#'.
+    const auto with = [&number](std::string_view pattern) {
+      std::string text;
+      for (const char c : pattern) {
+        if (c == '#') {
+          text += number;
+        } else {
+          text += c;
+        }
+      }
+      return text;
+    };
     for (const std::string& text :
-         {"静止 (世代 " + number + " から)", "周期 " + number + " (世代 " + number + " から)",
-          "周期 2 (世代 " + number + " から)",
-          "宇宙船 周期 " + number + " → (世代 " + number + " から)"}) {
+         {with("静止 (世代 # から)"), with("周期 # (世代 # から)"), with("周期 2 (世代 # から)"),
+          with("宇宙船 周期 # → (世代 # から)")}) {
       const TTextLines laid = Lay(text);
       ASSERT_FALSE(laid.Lines.empty()) << text;
       EXPECT_LE(laid.Lines.size(), std::size_t{PlotFateLines}) << text;
