@@ -1,7 +1,10 @@
 #include "automaton/BoardPack.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+
+#include "automaton/SixCount.h"
 
 namespace {
 
@@ -23,27 +26,13 @@ void ClearThermometer(TThermometer& thermometer) {
 }
 
 // Adds six one-bit inputs per bit into a count and writes its thermometer planes for one lane.
-inline void CountSix(TWord a, TWord b, TWord c, TWord d, TWord e, TWord f, TThermometer& out,
-                     int lane) {
-  const TWord ab = a ^ b;
-  const TWord low1 = ab ^ c;
-  const TWord high1 = (a & b) | (c & ab);
-  const TWord de = d ^ e;
-  const TWord low2 = de ^ f;
-  const TWord high2 = (d & e) | (f & de);
-  const TWord bit0 = low1 ^ low2;
-  const TWord carry = low1 & low2;
-  const TWord highs = high1 ^ high2;
-  const TWord bit1 = highs ^ carry;
-  const TWord bit2 = (high1 & high2) | (carry & highs);
-  const TWord twoOrMore = bit1 | bit2;
+inline void CountSixInto(TWord a, TWord b, TWord c, TWord d, TWord e, TWord f, TThermometer& out,
+                         int lane) {
+  const std::array<TWord, 8> atLeast = CountSix(a, b, c, d, e, f);
   const auto at = static_cast<std::size_t>(lane);
-  out.AtLeast[1][at] = twoOrMore | bit0;
-  out.AtLeast[2][at] = twoOrMore;
-  out.AtLeast[3][at] = bit2 | (bit1 & bit0);
-  out.AtLeast[4][at] = bit2;
-  out.AtLeast[5][at] = bit2 & (bit1 | bit0);
-  out.AtLeast[6][at] = bit2 & bit1;
+  for (std::size_t count = 1; count <= 6; ++count) {
+    out.AtLeast[count][at] = atLeast[count];
+  }
 }
 
 // The counts of one row of both layers. A ▼ counts the ▲ around it: beside it in its row (to the
@@ -61,13 +50,13 @@ void CountRow(const TPackState& pack, int row, TThermometer& down, TThermometer&
   const TWord* downBelow = pack.Down[r + 1].data();
   for (int lane = 0; lane < PackLanes; ++lane) {
     const TWord u = upHere[lane];
-    CountSix(u, EvenRow ? u >> 1 : u << 1, upAbove[lane], upAbove[lane] << 1, upAbove[lane] >> 1,
-             upBelow[lane], down, lane);
+    CountSixInto(u, EvenRow ? u >> 1 : u << 1, upAbove[lane], upAbove[lane] << 1,
+                 upAbove[lane] >> 1, upBelow[lane], down, lane);
   }
   for (int lane = 0; lane < PackLanes; ++lane) {
     const TWord d = downHere[lane];
-    CountSix(d, EvenRow ? d << 1 : d >> 1, downAbove[lane], downBelow[lane] << 1, downBelow[lane],
-             downBelow[lane] >> 1, up, lane);
+    CountSixInto(d, EvenRow ? d << 1 : d >> 1, downAbove[lane], downBelow[lane] << 1,
+                 downBelow[lane], downBelow[lane] >> 1, up, lane);
   }
 }
 

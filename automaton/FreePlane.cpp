@@ -1,7 +1,10 @@
 #include "automaton/FreePlane.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+
+#include "automaton/SixCount.h"
 
 namespace {
 
@@ -28,29 +31,6 @@ int WordOf(int x) {
 
 int BitOf(int x) {
   return x & (WordBits - 1);
-}
-
-// The six one-bit inputs of each bit position added up, as a thermometer: atLeast[k] is set
-// where the count is k or more (k 0 … 7), so that a bound picks its word by index.
-struct TCounts {
-  TWord AtLeast[8];
-};
-
-inline TCounts CountSix(TWord a, TWord b, TWord c, TWord d, TWord e, TWord f) {
-  const TWord ab = a ^ b;
-  const TWord low1 = ab ^ c;
-  const TWord high1 = (a & b) | (c & ab);
-  const TWord de = d ^ e;
-  const TWord low2 = de ^ f;
-  const TWord high2 = (d & e) | (f & de);
-  const TWord bit0 = low1 ^ low2;
-  const TWord carry = low1 & low2;
-  const TWord highs = high1 ^ high2;
-  const TWord bit1 = highs ^ carry;
-  const TWord bit2 = (high1 & high2) | (carry & highs);
-  const TWord twoOrMore = bit1 | bit2;
-  return {{~TWord{0}, twoOrMore | bit0, twoOrMore, bit2 | (bit1 & bit0), bit2, bit2 & (bit1 | bit0),
-           bit2 & bit1, 0}};
 }
 
 }  // namespace
@@ -236,11 +216,11 @@ void TFreePlane::StepInto(TFreePlane& next, const TPackRule& rule) const {
       const TWord left = at > 0 ? here[at - 1] : 0;
       const TWord right = at + 1 < words ? here[at + 1] : 0;
       const TWord self = here[at];
-      const TCounts counts =
+      const std::array<TWord, 8> counts =
           CountSix((self << 1) | (left >> 63), (self >> 1) | (right << 63), above[at], below[at],
                    (tipsHere << 2) | (tipsLeft >> 62), (tipsHere >> 2) | (tipsRight << 62));
-      const TWord stays = counts.AtLeast[stayFrom] & ~counts.AtLeast[stayBelow];
-      const TWord born = counts.AtLeast[bornFrom] & ~counts.AtLeast[bornBelow];
+      const TWord stays = counts[stayFrom] & ~counts[stayBelow];
+      const TWord born = counts[bornFrom] & ~counts[bornBelow];
       out[at] = (self & stays) | (~self & born);
       tipsLeft = tipsHere;
       tipsHere = tipsRight;

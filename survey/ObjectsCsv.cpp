@@ -1,18 +1,6 @@
 #include "survey/ObjectsCsv.h"
 
-#include <array>
-#include <charconv>
-
-namespace {
-
-template <typename... TFormat>
-std::string Number(auto value, TFormat... format) {
-  std::array<char, 32> text{};
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value, format...);
-  return std::string(text.data(), result.ptr);
-}
-
-}  // namespace
+#include "survey/CsvNumber.h"
 
 std::string_view ObjectKindName(TObjectKind kind) {
   switch (kind) {
@@ -37,10 +25,10 @@ std::string ObjectsCsvRow(const TBoardObject& object) {
   const TGridCell topLeft = object.Cells.empty() ? TGridCell{} : object.Cells.front();
   std::string row = c.Code + ',' + std::string(ObjectKindName(c.Kind)) + ',';
   for (int value : {c.Period, c.Dx, c.Dy, c.MinCells, c.MaxCells}) {
-    row += Number(value) + ',';
+    row += CsvNumber(value) + ',';
   }
-  row += Number(c.Heat, std::chars_format::fixed, 3) + ',';
-  row += Number(topLeft.X) + ',' + Number(topLeft.Y) + ',' + (object.ByWall ? '1' : '0');
+  row += CsvNumber(c.Heat, std::chars_format::fixed, 3) + ',';
+  row += CsvNumber(topLeft.X) + ',' + CsvNumber(topLeft.Y) + ',' + (object.ByWall ? '1' : '0');
   return row;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+// Six one-bit inputs per bit position added up, as a thermometer: element k has a bit set where
+// that position's count is k or more (k = 0 … 7), so that a rule's bound picks its word by
+// index. Plain logic on whole words, so that one call counts a word's worth of triangles.
+template <typename TWord>
+constexpr std::array<TWord, 8> CountSix(TWord a, TWord b, TWord c, TWord d, TWord e, TWord f) {
+  const TWord ab = a ^ b;
+  const TWord low1 = ab ^ c;
+  const TWord high1 = (a & b) | (c & ab);
+  const TWord de = d ^ e;
+  const TWord low2 = de ^ f;
+  const TWord high2 = (d & e) | (f & de);
+  const TWord bit0 = low1 ^ low2;
+  const TWord carry = low1 & low2;
+  const TWord highs = high1 ^ high2;
+  const TWord bit1 = highs ^ carry;
+  const TWord bit2 = (high1 & high2) | (carry & highs);
+  const TWord twoOrMore = bit1 | bit2;
+  return {static_cast<TWord>(~TWord{0}),
+          static_cast<TWord>(twoOrMore | bit0),
+          twoOrMore,
+          static_cast<TWord>(bit2 | (bit1 & bit0)),
+          bit2,
+          static_cast<TWord>(bit2 & (bit1 | bit0)),
+          static_cast<TWord>(bit2 & bit1),
+          TWord{0}};
+}
