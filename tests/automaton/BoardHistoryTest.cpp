@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "automaton/BoardHistory.h"
+#include "automaton/Objects.h"
 #include "automaton/IndexGeometry.h"
 #include "automaton/RleGrid.h"
 #include "automaton/Seeding.h"
@@ -52,31 +53,6 @@ TBoard NumberedBoard(int number) {
     }
   }
   return board;
-}
-
-// A board with an empty interior and the given cells of the RLE grid alive.
-TBoard BoardOfCells(const TGridPattern& cells) {
-  TBoard board{};
-  ClearInterior(board);
-  SetCells(board, cells);
-  return board;
-}
-
-// The living triangles of a board as cells of the RLE grid, sorted.
-TGridPattern LivingCells(const TBoard& board) {
-  TGridPattern cells;
-  for (const TLayer layer : {lyDown, lyUp}) {
-    const TPlane& plane = layer == lyDown ? board.CurDown : board.CurUp;
-    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
-      for (int row = InteriorFirst; row <= InteriorLast; ++row) {
-        if (IsLiving(plane[CellIndex(col, row)])) {
-          cells.push_back({RleX(layer, col, row), RleY(row)});
-        }
-      }
-    }
-  }
-  std::sort(cells.begin(), cells.end());
-  return cells;
 }
 
 void Fill(TPlane& plane, int value) {
@@ -644,7 +620,7 @@ TEST(BoardHistoryMotion, AShipMovesUntilItMeetsTheRingAndThenTheSearchStartsAgai
        {FlightOf(RightwardShip(), fkDiesOut), FlightOf(LeftwardShip(), fkDiesOut),
         FlightOf(DownwardShip(), fkDiesOut), FlightOf(PeriodFiveShip(), fkStill), FleetFlight()}) {
     SCOPED_TRACE(flight.Name);
-    TBoard board = BoardOfCells(flight.Cells);
+    TBoard board = BoardWithCells(flight.Cells);
     TBoardHistory history(board);
     TReferenceHistory reference(board);
     // Its phases, in the open middle of the board.
@@ -698,9 +674,9 @@ TEST(BoardHistoryMotion, PartsThatMoveDifferentlyAreNoMotion) {
     TGridPattern cells = ship.Cells;
     cells.insert(cells.end(), c.Other.begin(), c.Other.end());
     std::sort(cells.begin(), cells.end());
-    TBoard board = BoardOfCells(cells);
-    TBoard shipAlone = BoardOfCells(ship.Cells);
-    TBoard otherAlone = BoardOfCells(c.Other);
+    TBoard board = BoardWithCells(cells);
+    TBoard shipAlone = BoardWithCells(ship.Cells);
+    TBoard otherAlone = BoardWithCells(c.Other);
     TBoardHistory history(board);
     for (int g = 1; g <= 12; ++g) {
       for (TBoard* b : {&board, &shipAlone, &otherAlone}) {
@@ -720,7 +696,7 @@ TEST(BoardHistoryMotion, PartsThatMoveDifferentlyAreNoMotion) {
 
 TEST(BoardHistoryMotion, UndoAndRedoBringBackTheMotion) {
   const TSpaceship ship = RightwardShip();
-  TBoard board = BoardOfCells(ship.Cells);
+  TBoard board = BoardWithCells(ship.Cells);
   TBoardHistory history(board);
   for (int g = 1; g <= 6; ++g) {
     StepGeneration(board, ship.Rule);
@@ -791,10 +767,10 @@ TEST(BoardHistoryMotion, TheSearchStartsAgainWhereAMotionEndsAndAnExactRepeatOut
   };
   for (const auto& sequence : sequences) {
     SCOPED_TRACE(sequence.Name);
-    TBoardHistory history(BoardOfCells(sequence.States[0].first));
-    TReferenceHistory reference(BoardOfCells(sequence.States[0].first));
+    TBoardHistory history(BoardWithCells(sequence.States[0].first));
+    TReferenceHistory reference(BoardWithCells(sequence.States[0].first));
     for (std::size_t g = 1; g < sequence.States.size(); ++g) {
-      const TBoard board = BoardOfCells(sequence.States[g].first);
+      const TBoard board = BoardWithCells(sequence.States[g].first);
       history.RecordGeneration(board, Defaults);
       reference.Record(board, ckGeneration, Defaults);
       EXPECT_EQ(history.Fate(), sequence.States[g].second) << "state " << g;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "automaton/Rle.h"
-#include "tests/support/GridCells.h"
+#include "automaton/Objects.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(WritePatternRle, PastesBackAtTheCentreTheSameWayUp) {
     ASSERT_TRUE(pasted.Bounds.has_value());
     EXPECT_EQ(*pasted.Bounds, bounds);
 
-    const TGridPattern cells = GridCellsOf(pasted.Board);
+    const TGridPattern cells = LivingCells(pasted.Board);
     ASSERT_EQ(cells.size(), pattern.Cells.size()) << text;
     const int dx = cells.front().X - pattern.Cells.front().X;
     const int dy = cells.front().Y - pattern.Cells.front().Y;
@@ -100,5 +100,5 @@ TEST(WritePatternRle, WritesTheBoxAndItsRunsCompactly) {
   EXPECT_NE(empty.find("x = 0, y = 0, rule = "), std::string::npos) << empty;
   const auto read = ReadRle(empty);
   ASSERT_TRUE(std::holds_alternative<TRlePattern>(read));
-  EXPECT_TRUE(GridCellsOf(std::get<TRlePattern>(read).Board).empty());
+  EXPECT_TRUE(LivingCells(std::get<TRlePattern>(read).Board).empty());
 }

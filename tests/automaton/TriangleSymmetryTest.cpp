@@ -169,13 +169,13 @@ TEST(TriangleSymmetry, SteppingAnImageGivesTheImageOfTheStep) {
       TGridPattern image = Transform(pattern, s);
       const TGridCell normalising = Normalise(image);
       const TGridCell by{normalising.X + ImageTopLeft.X, normalising.Y + ImageTopLeft.Y};
-      TBoard board = grid_patterns::BoardWith(pattern);
-      TBoard imageBoard = grid_patterns::BoardWith(Moved(image, ImageTopLeft));
+      TBoard board = BoardWithCells(pattern);
+      TBoard imageBoard = BoardWithCells(Moved(image, ImageTopLeft));
       for (int generation = 1; generation <= Generations; ++generation) {
         StepGeneration(board, rule);
         StepGeneration(imageBoard, rule);
-        const TGridPattern future = grid_patterns::PatternOf(board);
-        ASSERT_EQ(grid_patterns::PatternOf(imageBoard), Moved(Transform(future, s), by))
+        const TGridPattern future = LivingCells(board);
+        ASSERT_EQ(LivingCells(imageBoard), Moved(Transform(future, s), by))
             << "symmetry " << s << ", generation " << generation << ", rule " << rule.LiveLower
             << " " << rule.LiveUpper << " " << rule.EmptyLower << " " << rule.EmptyUpper
             << ", pattern" << Text(pattern);

@@ -6,6 +6,7 @@
 
 #include "automaton/Board.h"
 #include "automaton/GridCell.h"
+#include "automaton/Objects.h"
 #include "automaton/RleGrid.h"
 #include "automaton/RuleSettings.h"
 #include "automaton/Step.h"
@@ -23,35 +24,13 @@ inline TCellState& StateAt(TBoard& board, TGridCell cell) {
   return (at.Layer == lyUp ? board.CurUp : board.CurDown)[CellIndex(at.Col, at.Row)];
 }
 
-// An empty board with the pattern alive; every cell must lie in the grid.
-inline TBoard BoardWith(const TGridPattern& pattern) {
-  TBoard board = EmptyBoard();
-  for (const TGridCell cell : pattern) {
-    StateAt(board, cell) = csAlive;
-  }
-  return board;
-}
-
-// The living cells of the board, sorted.
-inline TGridPattern PatternOf(TBoard& board) {
-  TGridPattern pattern;
-  for (int y = 0; y < GridHeight; ++y) {
-    for (int x = 0; x < GridWidth; ++x) {
-      if (IsLiving(StateAt(board, {x, y}))) {
-        pattern.push_back({x, y});
-      }
-    }
-  }
-  return pattern;
-}
-
 // The pattern after `generations` generations on the board.
 inline TGridPattern Stepped(const TGridPattern& pattern, const TRuleBounds& rule, int generations) {
-  TBoard board = BoardWith(pattern);
+  TBoard board = BoardWithCells(pattern);
   for (int g = 0; g < generations; ++g) {
     StepGeneration(board, rule);
   }
-  return PatternOf(board);
+  return LivingCells(board);
 }
 
 inline TGridPattern Moved(TGridPattern pattern, TGridCell by) {

@@ -16,7 +16,7 @@
 #include "automaton/Objects.h"
 #include "automaton/Rle.h"
 #include "tests/support/BothWindows.h"
-#include "tests/support/GridCells.h"
+#include "automaton/Objects.h"
 #include "tests/support/ShowWindow.h"
 #include "ui/Daruzive.h"
 #include "ui/ObjectTexts.h"
@@ -330,7 +330,7 @@ class ObjectsTest : public QObject {
     QVERIFY2(std::holds_alternative<TRlePattern>(read), text.constData());
     const TRlePattern& pasted = std::get<TRlePattern>(read);
     QVERIFY(pasted.Bounds && *pasted.Bounds == FixtureRule);
-    const TGridPattern cells = GridCellsOf(pasted.Board);
+    const TGridPattern cells = LivingCells(pasted.Board);
     QCOMPARE(cells.size(), ship.size());
     const int dx = cells[0].X - ship[0].X;
     const int dy = cells[0].Y - ship[0].Y;
