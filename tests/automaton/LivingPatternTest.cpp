@@ -28,7 +28,6 @@ TEST(LivingPattern, NewbornsCountAsAliveAndNothingElseDoes) {
   TCurrentPlanes ringless = planes;  // border and empty cells are both "not living"
   SetAll(ringless.Up, csBorder, csEmpty);
   EXPECT_TRUE(SameLivingPattern(planes, ringless));
-
 }
 
 // Every single triangle toggled, in either plane, changes the pattern.
