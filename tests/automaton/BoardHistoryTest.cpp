@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "automaton/BoardHistory.h"
-#include "automaton/Objects.h"
 #include "automaton/IndexGeometry.h"
+#include "automaton/Objects.h"
 #include "automaton/RleGrid.h"
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "automaton/Rle.h"
 #include "automaton/Objects.h"
+#include "automaton/Rle.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "automaton/Objects.h"
 #include "automaton/Rle.h"
 #include "tests/support/BothWindows.h"
-#include "automaton/Objects.h"
 #include "tests/support/ShowWindow.h"
 #include "ui/Daruzive.h"
 #include "ui/ObjectTexts.h"
