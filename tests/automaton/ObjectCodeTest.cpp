@@ -313,9 +313,7 @@ TEST(DecodeObjectCode, StaysWithinItsBounds) {
   EXPECT_FALSE(DecodeObjectCode(row(4200))) << "past the extent";
 
   std::string manyCells = "xs65540_";
-  for (int strip = 0; strip < 2; ++strip) {
-    manyCells += (strip > 0 ? "z" : "") + std::string(6554, 'v');
-  }
+  manyCells.append(6554, 'v').append(1, 'z').append(6554, 'v');
   EXPECT_FALSE(DecodeObjectCode(manyCells)) << "past the cells";
 
   std::string longRuns = "xs2_1";
