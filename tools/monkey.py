@@ -93,7 +93,7 @@ class Failed(Exception):
 class Monkey:
     def __init__(self, program, desktop, seed, title, windows, log):
         self.program, self.x, self.title, self.log = program, desktop, title, log
-        self.windows = windows  # the layout of the windows' controls
+        self.layout = windows  # the layout of the windows' controls
         self.random = random.Random(seed)
         self.done = collections.Counter()
         self.titles_seen = set()
@@ -117,7 +117,7 @@ class Monkey:
         """The settings window if it is shown, found by its own title (the window manager
         shows the program's name after it)."""
         out = self.x.run("xdotool", "search", "--all", "--onlyvisible", "--pid",
-                         str(self.program.pid), "--name", f"^{self.windows.settings_title}$",
+                         str(self.program.pid), "--name", f"^{self.layout.settings_title}$",
                          check=False)
         return out.split()[0] if out and out.split() else None
 
@@ -127,7 +127,7 @@ class Monkey:
         if geometry is None:
             raise Failed(f"the main window is gone ({describe_status(self.program.status())})")
         x, y, w, h = geometry
-        return x, y + h - self.windows.main_client_height, w, self.windows.main_client_height
+        return x, y + h - self.layout.main_client_height, w, self.layout.main_client_height
 
     def point_in(self, origin, area):
         ax, ay, aw, ah = area
@@ -160,7 +160,7 @@ class Monkey:
 
     def board_click(self):
         origin = self.main_client()
-        x, y = self.point_in(origin, self.windows.board)
+        x, y = self.point_in(origin, self.layout.board)
         button = self.random.choice([1, 1, 1, 1, 2, 3])
         self.x.click(x, y, button=button, repeat=self.random.choice([1, 1, 1, 2, 3]))
         if button == 3:
@@ -169,7 +169,7 @@ class Monkey:
 
     def board_drag(self):
         origin = self.main_client()
-        points = [self.point_in(origin, self.windows.board)]
+        points = [self.point_in(origin, self.layout.board)]
         for _ in range(self.random.randrange(2, 12)):
             px, py = points[-1]
             # Mostly short steps over the board, now and then far outside it.
@@ -180,7 +180,7 @@ class Monkey:
         self.note("board drag", f"{len(points)} points from {points[0]}")
 
     def control_click(self):
-        name, area = self.random.choice(list(self.windows.main_controls.items()))
+        name, area = self.random.choice(list(self.layout.main_controls.items()))
         x, y = self.point_in(self.main_client()[:2], area)
         self.x.click(x, y, repeat=self.random.choice([1, 1, 2, 3]))
         self.note("control click", name)
@@ -193,7 +193,7 @@ class Monkey:
         if window is None:
             self.x.focus(self.main)
             self.x.key("alt+t", "c", delay=60)
-            window = self.x.find_window(self.program.pid, self.windows.settings_title, seconds=5)
+            window = self.x.find_window(self.program.pid, self.layout.settings_title, seconds=5)
             self.note("settings opened" if window else "settings did not open")
         return window
 
@@ -202,7 +202,7 @@ class Monkey:
         geometry = window and self.x.geometry(window)
         if not geometry:
             return
-        name, area = self.random.choice(list(self.windows.settings_fields.items()))
+        name, area = self.random.choice(list(self.layout.settings_fields.items()))
         x, y = self.point_in(geometry, area)
         self.x.click(x, y)
         if self.random.random() < 0.7:
@@ -223,8 +223,8 @@ class Monkey:
         geometry = window and self.x.geometry(window)
         if not geometry:
             return
-        fields = self.windows.settings_fields
-        targets = {**self.windows.settings_buttons,
+        fields = self.layout.settings_fields
+        targets = {**self.layout.settings_buttons,
                    **{f"{name} arrows": (x + w - 16, y, 16, h)
                       for name, (x, y, w, h) in fields.items()}}
         name, area = self.random.choice(list(targets.items()))
@@ -316,10 +316,10 @@ class Monkey:
         again once another client has taken the selection."""
         for _ in range(3):
             client = self.main_client()
-            margin = self.windows.board_margin
+            margin = self.layout.board_margin
             self.x.click(client[0] + margin[0], client[1] + margin[1])
             self.x.set_selection("primary", "none")
-            self.x.click(*self.windows.centre(client, self.windows.main_controls["EditGen"]),
+            self.x.click(*self.layout.centre(client, self.layout.main_controls["EditGen"]),
                          repeat=3)
             time.sleep(0.3)
             text = (self.x.selection("primary") or "").strip()
