@@ -14,15 +14,11 @@
 #include "automaton/Step.h"
 #include "automaton/TriangleSymmetry.h"
 
+#include "tests/support/GridPatterns.h"
+
 namespace {
 
-TGridPattern Moved(TGridPattern cells, int dx, int dy) {
-  for (TGridCell& cell : cells) {
-    cell.X += dx;
-    cell.Y += dy;
-  }
-  return cells;
-}
+using grid_patterns::Moved;
 
 TBoardObject Object(TObjectKind kind, std::string code, TGridPattern cells, bool byWall = false) {
   TBoardObject object;

@@ -15,15 +15,11 @@
 #include "automaton/TriangleSymmetry.h"
 #include "tests/support/TestBoards.h"
 
+#include "tests/support/GridPatterns.h"
+
 namespace {
 
-TGridPattern Moved(TGridPattern cells, int dx, int dy) {
-  for (TGridCell& cell : cells) {
-    cell.X += dx;
-    cell.Y += dy;
-  }
-  return cells;
-}
+using grid_patterns::Moved;
 
 TGridPattern Joined(TGridPattern a, const TGridPattern& b) {
   a.insert(a.end(), b.begin(), b.end());

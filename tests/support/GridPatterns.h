@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "automaton/Board.h"
@@ -39,6 +40,10 @@ inline TGridPattern Moved(TGridPattern pattern, TGridCell by) {
     cell.Y += by.Y;
   }
   return pattern;
+}
+
+inline TGridPattern Moved(TGridPattern pattern, int dx, int dy) {
+  return Moved(std::move(pattern), TGridCell{dx, dy});
 }
 
 // Up to `cells` distinct cells, each in the box x in [0, width), y in [0, height).

@@ -4,6 +4,7 @@
 #include "automaton/GridCell.h"
 #include "automaton/RleGrid.h"
 #include "automaton/RuleSettings.h"
+#include "tests/support/GridPatterns.h"
 
 // Spaceships of the rules that give births on exactly two live neighbours, found by running
 // small random patterns from the board's centre under each such rule until one recurred moved.
@@ -47,14 +48,7 @@ inline TSpaceship PeriodFiveShip() {
       0};
 }
 
-// The cells moved by (dx, dy), which must keep every triangle's orientation: dx + dy even.
-inline TGridPattern Moved(const TGridPattern& cells, int dx, int dy) {
-  TGridPattern moved;
-  for (const TGridCell& cell : cells) {
-    moved.push_back({cell.X + dx, cell.Y + dy});
-  }
-  return moved;
-}
+using grid_patterns::Moved;
 
 // The cells set alive, each in 0 ≤ x < 56, 0 ≤ y < 28.
 inline void SetCells(TBoard& board, const TGridPattern& cells) {
