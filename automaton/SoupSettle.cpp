@@ -24,8 +24,8 @@ constexpr int HashAfterRepeats = 4;  // generations in a row with a population s
 constexpr int EscapeRows = 8;
 constexpr int EscapeColumns = 16;
 constexpr int LargestShip = 128;  // cells; a larger group flying off is left to explode
-constexpr int GapsEvery = 4;      // generations between looks at the gaps
-constexpr int GapGrowth = 4;      // the gap must grow by this much before another look
+constexpr int GapsEvery = 8;      // generations between looks at the gaps
+constexpr int GapGrowth = 8;      // the gap must grow by this much before another look
 constexpr int StopEvery = 8;      // generations between looks at the stop token
 
 // A population periodic for this long, with no cycle in place, means spaceships flying that
