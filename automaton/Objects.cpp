@@ -699,9 +699,11 @@ std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRul
     return ClassifyObject(part, rule, limits);
   };
   const TGridPattern phases = period > 1 ? PlanePhases(cells, PackRule(rule), period) : cells;
-  for (TPart& part : SplitIntoParts(cells, phases, rule, period, limits, alone)) {
-    objects.push_back({std::move(part.Cells), std::move(part.Class)});
-  }
+  std::vector<TPart> parts = SplitIntoParts(cells, phases, rule, period, limits, alone);
+  objects.reserve(parts.size());
+  std::transform(parts.begin(), parts.end(), std::back_inserter(objects), [](TPart& part) {
+    return TPlaneObject{std::move(part.Cells), std::move(part.Class)};
+  });
   std::sort(objects.begin(), objects.end(), [](const TPlaneObject& a, const TPlaneObject& b) {
     return a.Cells.front() < b.Cells.front();
   });

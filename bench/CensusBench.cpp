@@ -76,9 +76,10 @@ void ExplodingSoup(benchmark::State& state, const TRuleBounds& rule) {
   std::uint64_t soup = 0;
   std::uint64_t exploded = 0;
   for (auto _ : state) {
-    exploded +=
-        RunSoup(CensusSoup(options.Seed, soup++, options.Density), options).End == seExploded ? 1
-                                                                                              : 0;
+    const TSoupRun run = RunSoup(CensusSoup(options.Seed, soup++, options.Density), options);
+    if (run.End == seExploded) {
+      ++exploded;
+    }
   }
   state.counters["exploded"] = Share(exploded, soup);
 }
@@ -94,18 +95,18 @@ void BM_Census_DefaultRule(benchmark::State& state) {
 }
 // Arguments: threads (0 for every core) and soups per run.
 BENCHMARK(BM_Census_3_4_2_3)
-    ->Args({1, 1000})
-    ->Args({0, 2000})
+    ->Args({1, 4000})
+    ->Args({0, 4000})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Census_0_5_3_6)
-    ->Args({1, 1000})
-    ->Args({0, 2000})
+    ->Args({1, 4000})
+    ->Args({0, 4000})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Census_DefaultRule)
-    ->Args({1, 1000})
-    ->Args({0, 2000})
+    ->Args({1, 4000})
+    ->Args({0, 4000})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -167,11 +167,11 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
   if (Given(given, "--census")) {
     return CensusCommand(command, given, objects);
   }
-  for (const char* censusOnly : {"--soups", "--first-soup", "--density"}) {
-    if (Given(given, censusOnly)) {
-      return TCommandLineError{std::string(censusOnly) +
-                               " belongs to the census and needs --census"};
-    }
+  const auto censusOnly = std::find_if(given.begin(), given.end(), [](const std::string& name) {
+    return name == "--soups" || name == "--first-soup" || name == "--density";
+  });
+  if (censusOnly != given.end()) {
+    return TCommandLineError{*censusOnly + " belongs to the census and needs --census"};
   }
   if (objects && command.Mode != smRule) {
     return TCommandLineError{"--objects needs --rule"};
