@@ -77,9 +77,11 @@ void AppendStrip(std::vector<std::uint8_t>::const_iterator first,
 // to the next.
 class TEncoder {
  public:
-  // The encoding of the cells moved by `move`, which must normalise them; false, with `out`
-  // cut short, as soon as it is longer than `longest`.
-  bool Encode(const TGridPattern& cells, TGridCell move, std::size_t longest, std::string& out);
+  // The encoding of the cells moved by `move`, which must normalise them and bring them within
+  // x ≤ farthest.X and y ≤ farthest.Y; false, with `out` cut short, as soon as it is longer
+  // than `longest`.
+  bool Encode(const TGridPattern& cells, TGridCell move, TGridCell farthest, std::size_t longest,
+              std::string& out);
 
  private:
   std::vector<std::size_t> StripStart;
@@ -89,30 +91,26 @@ class TEncoder {
   TGridPattern Moved;
 };
 
-bool TEncoder::Encode(const TGridPattern& cells, TGridCell move, std::size_t longest,
-                      std::string& out) {
+bool TEncoder::Encode(const TGridPattern& cells, TGridCell move, TGridCell farthest,
+                      std::size_t longest, std::string& out) {
   out.clear();
-  Moved.resize(cells.size());
-  unsigned right = 0;
-  unsigned bottom = 0;
-  for (std::size_t at = 0; at < cells.size(); ++at) {
-    Moved[at] = {cells[at].X + move.X, cells[at].Y + move.Y};
-    right = std::max(right, static_cast<unsigned>(Moved[at].X));
-    bottom = std::max(bottom, static_cast<unsigned>(Moved[at].Y));
-  }
-  const std::size_t strips = bottom / StripRows + 1;
-  const std::size_t columns = std::size_t{right} + 1;
+  const std::size_t strips = static_cast<unsigned>(farthest.Y) / StripRows + 1;
+  const std::size_t columns = static_cast<std::size_t>(farthest.X) + 1;
   // A table of every strip's digits when it is not much larger than the cells; otherwise the
   // cells bucketed by strip and one strip's digits at a time, so that memory follows the cells.
-  const bool whole = strips * columns <= 64 * Moved.size() + 4096;
+  const bool whole = strips * columns <= 64 * cells.size() + 4096;
   if (whole) {
     Digits.assign(strips * columns, 0);
-    for (const TGridCell cell : Moved) {
-      const auto y = static_cast<unsigned>(cell.Y);
-      Digits[y / StripRows * columns + static_cast<unsigned>(cell.X)] |=
+    for (const TGridCell cell : cells) {
+      const auto y = static_cast<unsigned>(cell.Y + move.Y);
+      Digits[y / StripRows * columns + static_cast<unsigned>(cell.X + move.X)] |=
           static_cast<std::uint8_t>(1u << (y % StripRows));
     }
   } else {
+    Moved.resize(cells.size());
+    std::transform(cells.begin(), cells.end(), Moved.begin(), [move](TGridCell cell) {
+      return TGridCell{cell.X + move.X, cell.Y + move.Y};
+    });
     StripStart.assign(strips + 1, 0);
     for (const TGridCell cell : Moved) {
       ++StripStart[static_cast<unsigned>(cell.Y) / StripRows + 1];
@@ -156,9 +154,13 @@ bool TEncoder::Encode(const TGridPattern& cells, TGridCell move, std::size_t lon
 }
 
 std::string Encode(const TGridPattern& cells) {
+  TGridCell farthest{0, 0};
+  for (const TGridCell cell : cells) {
+    farthest = {std::max(farthest.X, cell.X), std::max(farthest.Y, cell.Y)};
+  }
   TEncoder encoder;
   std::string out;
-  encoder.Encode(cells, {0, 0}, std::string::npos, out);
+  encoder.Encode(cells, {0, 0}, farthest, std::string::npos, out);
   return out;
 }
 
@@ -177,15 +179,20 @@ void TakeLeastEncoding(TGridPattern pattern, TEncoder& encoder, std::string& bes
     const TSymmetryMap map(symmetry);
     int left = INT_MAX;
     int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
       image[at] = map(pattern[at]);
       left = std::min(left, image[at].X);
       top = std::min(top, image[at].Y);
+      right = std::max(right, image[at].X);
+      bottom = std::max(bottom, image[at].Y);
     }
     // The move that Normalise makes: the top row to y = 0, the leftmost cell to x = 0 or 1.
     const TGridCell move{-left + ((left + top) % 2 != 0 ? 1 : 0), -top};
+    const TGridCell farthest{right + move.X, bottom + move.Y};
     const std::size_t longest = best.empty() ? std::string::npos : best.size();
-    if (encoder.Encode(image, move, longest, encoding) &&
+    if (encoder.Encode(image, move, farthest, longest, encoding) &&
         (best.empty() || Precedes(encoding, best))) {
       best.swap(encoding);
     }
