@@ -39,7 +39,8 @@ enum TSoupEnd {
 };
 
 // One soup's run: how it ended and, when it settled, every object it left (spaceships that
-// flew off included), each classified alone on the free plane.
+// flew off included), each classified alone on the free plane. A spaceship's displacement is
+// that of the phase and orientation its code decodes to, so that one code has one.
 struct TSoupRun {
   TSoupEnd End = seUnresolved;
   std::vector<TObjectClass> Objects;
