@@ -106,7 +106,7 @@ class TCensusRun {
   void Wait();  // returns once every soup is done
 
   std::uint64_t SoupsDone() const;
-  bool Finished() const;  // done, or cancelled, with every thread stopped
+  bool Finished() const;   // done, or cancelled, with every thread stopped
   TCensus Result() const;  // the soups finished so far
 
  private:
