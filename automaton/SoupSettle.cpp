@@ -114,7 +114,7 @@ class TSoupSettler {
  private:
   std::optional<TSoupEnd> Look(int generation);
   std::optional<TSoupEnd> TrySettling(int period);
-  bool TakeShips();
+  bool TakeShips(bool fleets);
   bool TakeFleet(const TGridPattern& cells, const std::vector<TGridPattern>& groups);
   void ForgetHistory();
   void NameShipsByCode();
@@ -166,8 +166,8 @@ std::optional<TSoupEnd> TSoupSettler::TrySettling(int period) {
 }
 
 // Takes off the plane every group that is a spaceship in its cycle flying away from the rest,
-// or a fleet that is all there is, and counts it; true when it took one.
-bool TSoupSettler::TakeShips() {
+// and counts it, or with `fleets` a fleet that is all there is; true when it took one.
+bool TSoupSettler::TakeShips(bool fleets) {
   const TGridPattern cells = Plane.Cells();
   const std::vector<TGridPattern> groups = CloseGroups(cells);
   std::vector<TGridBox> boxes;
@@ -202,7 +202,7 @@ bool TSoupSettler::TakeShips() {
     }
   }
   if (!took) {
-    return TakeFleet(cells, groups);
+    return fleets && TakeFleet(cells, groups);
   }
   TGridPattern left;
   for (std::size_t at = 0; at < groups.size(); ++at) {
@@ -295,10 +295,13 @@ std::optional<TSoupEnd> TSoupSettler::Look(int generation) {
   if (generation >= Options.Generations) {
     return seUnresolved;
   }
+  // A population that repeats with nothing back in place is what flying ships give: then a
+  // fleet is looked for too, which the gaps alone would not pay for.
   bool look = false;
+  bool repeating = false;
   if (repeatingPeriod > 0 && PopulationRepeats[static_cast<std::size_t>(repeatingPeriod)] >=
                                  NextShipLook + 2 * repeatingPeriod) {
-    look = true;
+    look = repeating = true;
     NextShipLook *= 2;
   }
   if (generation % GapsEvery == 0) {
@@ -311,7 +314,7 @@ std::optional<TSoupEnd> TSoupSettler::Look(int generation) {
       LookedAt = gaps;
     }
   }
-  if (look && TakeShips()) {
+  if (look && TakeShips(repeating)) {
     HistoryStart = generation + 1;
     LookedAt = Plane.Gaps();
   }
