@@ -126,6 +126,50 @@ int SymmetricDifference(const TGridPattern& a, const TGridPattern& b) {
   return count;
 }
 
+// Stator: alive in every phase; rotor: alive in some but not all. The phases are counted in a
+// table over their box, or, when the box is far larger than the cells, sorted together.
+void CountRotorAndStator(const std::vector<TGridPattern>& phases, TObjectClass& result) {
+  const auto period = static_cast<std::ptrdiff_t>(phases.size());
+  TGridBox box;
+  std::size_t cells = 0;
+  for (const TGridPattern& phase : phases) {
+    for (const TGridCell& cell : phase) {
+      box = box.Empty() ? TGridBox{cell.X, cell.Y, cell.X, cell.Y} : box;
+      box.MinX = std::min(box.MinX, cell.X);
+      box.MaxX = std::max(box.MaxX, cell.X);
+      box.MinY = std::min(box.MinY, cell.Y);
+      box.MaxY = std::max(box.MaxY, cell.Y);
+    }
+    cells += phase.size();
+  }
+  const auto area = static_cast<std::size_t>(box.Width()) * static_cast<std::size_t>(box.Height());
+  if (area <= 16 * cells + 4096) {
+    std::vector<int> alive(area, 0);
+    for (const TGridPattern& phase : phases) {
+      for (const TGridCell& cell : phase) {
+        ++alive[WordIndex(cell.Y - box.MinY, box.Width(), cell.X - box.MinX)];
+      }
+    }
+    for (const int count : alive) {
+      result.StatorCells += count == period ? 1 : 0;
+      result.RotorCells += count > 0 && count < period ? 1 : 0;
+    }
+    return;
+  }
+  TGridPattern everyPhase;
+  everyPhase.reserve(cells);
+  for (const TGridPattern& phase : phases) {
+    everyPhase.insert(everyPhase.end(), phase.begin(), phase.end());
+  }
+  std::sort(everyPhase.begin(), everyPhase.end());
+  for (auto run = everyPhase.begin(); run != everyPhase.end();) {
+    const auto runEnd =
+        std::find_if(run, everyPhase.end(), [&](TGridCell cell) { return cell != *run; });
+    (runEnd - run == period ? result.StatorCells : result.RotorCells) += 1;
+    run = runEnd;
+  }
+}
+
 // Fills in what the cycle's phases tell: the cells over the cycle, its heat, rotor and stator,
 // and the code.
 void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
@@ -151,16 +195,7 @@ void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunE
     result.MaxCells = std::max(result.MaxCells, static_cast<int>(phase.size()));
   }
   if (end.Kind != okSpaceship) {
-    // Stator: alive in every phase; rotor: alive in some but not all.
-    std::map<TGridCell, int> phasesAlive;
-    for (const TGridPattern& phase : phases) {
-      for (const TGridCell& cell : phase) {
-        ++phasesAlive[cell];
-      }
-    }
-    for (const auto& [cell, count] : phasesAlive) {
-      (count == end.Period ? result.StatorCells : result.RotorCells) += 1;
-    }
+    CountRotorAndStator(phases, result);
   }
   if (end.Kind == okStill) {
     phases.resize(1);
@@ -202,10 +237,6 @@ bool OnGrid(TGridCell cell) {
   return cell.X >= 0 && cell.X < RleWidth && cell.Y >= 0 && cell.Y < RleHeight;
 }
 
-int GridIndex(TGridCell cell) {
-  return cell.Y * RleWidth + cell.X;
-}
-
 int FindRoot(std::vector<int>& parent, int at) {
   while (parent[static_cast<std::size_t>(at)] != at) {
     at = parent[static_cast<std::size_t>(at)] =
@@ -214,43 +245,53 @@ int FindRoot(std::vector<int>& parent, int at) {
   return at;
 }
 
-// The cells of a board's grid split into groups of cells that lie within two neighbour steps of
-// each other, directly or through other cells of the group: two cells further apart share no
-// neighbour, so neither can change the other's next generation.
-std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
-  static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
-  static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
-  std::vector<int> indexOf(std::size_t{RleWidth} * RleHeight, -1);
-  for (std::size_t at = 0; at < cells.size(); ++at) {
-    indexOf[static_cast<std::size_t>(GridIndex(cells[at]))] = static_cast<int>(at);
-  }
-  std::vector<int> parent(cells.size());
-  std::iota(parent.begin(), parent.end(), 0);
-  for (std::size_t at = 0; at < cells.size(); ++at) {
-    const TGridCell cell = cells[at];
-    for (const TGridCell& offset : IsUpTriangle(cell) ? upOffsets : downOffsets) {
-      const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
-      if (!OnGrid(other)) {
-        continue;
-      }
-      const int near = indexOf[static_cast<std::size_t>(GridIndex(other))];
-      if (near >= 0) {
-        parent[static_cast<std::size_t>(FindRoot(parent, near))] =
-            FindRoot(parent, static_cast<int>(at));
-      }
+// Where each cell of a sorted pattern stands in it: a table over the pattern's box when the box
+// is not much larger than the pattern, a binary search otherwise.
+class TCellIndex {
+ public:
+  explicit TCellIndex(const TGridPattern& sorted) : Sorted(sorted) {
+    TGridBox box;
+    for (const TGridCell& cell : sorted) {
+      box = box.Empty() ? TGridBox{cell.X, cell.Y, cell.X, cell.Y} : box;
+      box.MinX = std::min(box.MinX, cell.X);
+      box.MaxX = std::max(box.MaxX, cell.X);
+    }
+    if (!sorted.empty()) {
+      box.MinY = sorted.front().Y;
+      box.MaxY = sorted.back().Y;
+    }
+    const auto area = static_cast<std::int64_t>(box.Width()) * box.Height();
+    if (area > static_cast<std::int64_t>(TableCellsPerCell * sorted.size() + 4096)) {
+      return;
+    }
+    Box = box;
+    Table.assign(static_cast<std::size_t>(area), -1);
+    for (std::size_t at = 0; at < sorted.size(); ++at) {
+      Table[Place(sorted[at])] = static_cast<int>(at);
     }
   }
-  std::map<int, TGridPattern> groups;
-  for (std::size_t at = 0; at < cells.size(); ++at) {
-    groups[FindRoot(parent, static_cast<int>(at))].push_back(cells[at]);
+
+  int operator()(TGridCell cell) const {
+    if (!Table.empty()) {
+      const bool inside =
+          cell.X >= Box.MinX && cell.X <= Box.MaxX && cell.Y >= Box.MinY && cell.Y <= Box.MaxY;
+      return inside ? Table[Place(cell)] : -1;
+    }
+    const auto at = std::lower_bound(Sorted.begin(), Sorted.end(), cell);
+    return at != Sorted.end() && *at == cell ? static_cast<int>(at - Sorted.begin()) : -1;
   }
-  std::vector<TGridPattern> result;
-  result.reserve(groups.size());
-  for (auto& [root, group] : groups) {
-    result.push_back(std::move(group));
+
+ private:
+  static constexpr std::size_t TableCellsPerCell = 64;
+
+  std::size_t Place(TGridCell cell) const {
+    return WordIndex(cell.Y - Box.MinY, Box.Width(), cell.X - Box.MinX);
   }
-  return result;
-}
+
+  const TGridPattern& Sorted;
+  TGridBox Box;
+  std::vector<int> Table;
+};
 
 // The board's own cycle when its living pattern as it stands comes back on the board within
 // `generations`: the period and the cells living in any phase. Otherwise period 0 and the
@@ -520,10 +561,11 @@ TPassEnd CheckPass(const TGridPattern& living, std::vector<TPart> parts, const T
 // start when it could not go on; every such pass joins parts or lengthens the check, so there
 // are at most as many as there are parts and lengths up to the cap.
 std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts,
-                            const TRuleBounds& rule, int boardPeriod, const TObjectLimits& limits) {
+                            const TRuleBounds& rule, int boardPeriod, const TObjectLimits& limits,
+                            const TObjectClassifier& classify) {
   const TPackRule pack = PackRule(rule);
   for (TPart& part : parts) {
-    part.Class = ClassifyObject(part.Cells, rule, limits);
+    part.Class = classify(part.Cells);
   }
   int checked = -1;
   while (parts.size() > 1) {
@@ -535,7 +577,7 @@ std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts
     parts = std::move(end.Parts);
     for (TPart& part : parts) {
       if (part.Joined) {
-        part.Class = ClassifyObject(part.Cells, rule, limits);
+        part.Class = classify(part.Cells);
         part.Joined = false;
       }
     }
@@ -545,6 +587,41 @@ std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts
     checked = end.Complete ? generations : -1;
   }
   return parts;
+}
+
+// The living cells split into objects: grouped over `phases` (every cell living in some phase
+// of the pattern's cycle, or the living cells themselves), each group keeping the cells that
+// live now, and groups that act on each other joined.
+std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern& phases,
+                                  const TRuleBounds& rule, int period, const TObjectLimits& limits,
+                                  const TObjectClassifier& classify) {
+  std::vector<TPart> parts;
+  for (const TGridPattern& group : CloseGroups(phases)) {
+    TPart part;
+    std::set_intersection(group.begin(), group.end(), living.begin(), living.end(),
+                          std::back_inserter(part.Cells));
+    if (!part.Cells.empty()) {
+      parts.push_back(std::move(part));
+    }
+  }
+  return Separate(living, std::move(parts), rule, period, limits, classify);
+}
+
+// Every cell living in some generation of the first `period` from `cells` on the free plane.
+TGridPattern PlanePhases(const TGridPattern& cells, const TPackRule& rule, int period) {
+  TGridPattern seen = cells;
+  TGridPattern joined;
+  TFreePlane plane(cells);
+  TFreePlane next;
+  for (int generation = 1; generation < period; ++generation) {
+    plane.StepInto(next, rule);
+    std::swap(plane, next);
+    const TGridPattern now = plane.Cells();
+    joined.clear();
+    std::set_union(seen.begin(), seen.end(), now.begin(), now.end(), std::back_inserter(joined));
+    std::swap(seen, joined);
+  }
+  return seen;
 }
 
 // Alone on the board an object runs as on the free plane until the free plane has a cell off
@@ -574,6 +651,63 @@ bool ByWall(const TGridPattern& cells, const TObjectClass& c, const TPackRule& r
 
 bool RuleMakesObjects(const TRuleBounds& rule) {
   return !(rule.EmptyLower <= 0 && rule.EmptyUpper > 0);
+}
+
+std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
+  static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
+  static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
+  TGridPattern sorted = cells;
+  std::sort(sorted.begin(), sorted.end());
+  const TCellIndex indexOf(sorted);
+  std::vector<int> parent(sorted.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  for (std::size_t at = 0; at < sorted.size(); ++at) {
+    const TGridCell cell = sorted[at];
+    for (const TGridCell& offset : IsUpTriangle(cell) ? upOffsets : downOffsets) {
+      // Each pair is seen from both ends; looking forward only halves the searches.
+      const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
+      if (other < cell) {
+        continue;
+      }
+      const int near = indexOf(other);
+      if (near >= 0) {
+        parent[static_cast<std::size_t>(FindRoot(parent, near))] =
+            FindRoot(parent, static_cast<int>(at));
+      }
+    }
+  }
+  std::map<int, TGridPattern> groups;
+  for (std::size_t at = 0; at < sorted.size(); ++at) {
+    groups[FindRoot(parent, static_cast<int>(at))].push_back(sorted[at]);
+  }
+  std::vector<TGridPattern> result;
+  result.reserve(groups.size());
+  for (auto& [root, group] : groups) {
+    result.push_back(std::move(group));
+  }
+  return result;
+}
+
+std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,
+                                           const TObjectLimits& limits, int period,
+                                           const TObjectClassifier& classify) {
+  std::vector<TPlaneObject> objects;
+  if (!RuleMakesObjects(rule) || cells.empty()) {
+    return objects;
+  }
+  const TObjectClassifier alone = classify ? classify : [&](const TGridPattern& part) {
+    return ClassifyObject(part, rule, limits);
+  };
+  const TGridPattern phases = period > 1 ? PlanePhases(cells, PackRule(rule), period) : cells;
+  std::vector<TPart> parts = SplitIntoParts(cells, phases, rule, period, limits, alone);
+  objects.reserve(parts.size());
+  std::transform(parts.begin(), parts.end(), std::back_inserter(objects), [](TPart& part) {
+    return TPlaneObject{std::move(part.Cells), std::move(part.Class)};
+  });
+  std::sort(objects.begin(), objects.end(), [](const TPlaneObject& a, const TPlaneObject& b) {
+    return a.Cells.front() < b.Cells.front();
+  });
+  return objects;
 }
 
 TObjectClass ClassifyObject(const TGridPattern& cells, const TRuleBounds& rule,
@@ -641,17 +775,10 @@ std::vector<TBoardObject> FindObjects(const TBoard& board, const TRuleBounds& ru
   // On an oscillating board the groups come from every phase, so that a rotor whose phases
   // lie apart stays whole; each group keeps the cells that live now.
   const TBoardCycle cycle = BoardCycle(board, rule, limits.Generations);
-  std::vector<TPart> parts;
-  for (const TGridPattern& group : CloseGroups(cycle.Phases)) {
-    TPart part;
-    std::set_intersection(group.begin(), group.end(), living.begin(), living.end(),
-                          std::back_inserter(part.Cells));
-    if (!part.Cells.empty()) {
-      parts.push_back(std::move(part));
-    }
-  }
   const TPackRule pack = PackRule(rule);
-  std::vector<TPart> separated = Separate(living, std::move(parts), rule, cycle.Period, limits);
+  std::vector<TPart> separated =
+      SplitIntoParts(living, cycle.Phases, rule, cycle.Period, limits,
+                     [&](const TGridPattern& part) { return ClassifyObject(part, rule, limits); });
   for (TPart& part : separated) {
     const bool byWall = ByWall(part.Cells, part.Class, pack, limits);
     objects.push_back({std::move(part.Cells), std::move(part.Class), byWall});
