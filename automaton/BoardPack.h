@@ -40,8 +40,11 @@ struct TPackDigest {
 // csBorder, as it always does.
 void PackLane(TPackState& pack, int lane, const TBoard& board);
 
-// One generation of every lane under one rule, the same patterns as StepGeneration, and the
-// digest of the result.
+// One generation of every lane under one rule, the same patterns as StepGeneration, on the
+// active vector path (VectorPath.h). The ring's rows of `next` are not written.
+void StepPack(const TPackState& current, TPackState& next, const TPackRule& rule);
+
+// The same, and the digest of the result.
 void StepPackAndDigest(const TPackState& current, TPackState& next, const TPackRule& rule,
                        TPackDigest& digest);
 
