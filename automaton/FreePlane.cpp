@@ -157,25 +157,13 @@ bool TFreePlane::NeedsRefit() const {
 }
 
 void TFreePlane::MeasureBox() {
+  const TFrameMeasure measure =
+      ActiveKernels().MeasureFrame({Bits_.data(), Rows_, Words_, FirstRow_ % 2 != 0});
+  Population_ = measure.Population;
   Box_ = {};
-  Population_ = 0;
-  for (int row = 0; row < Rows_; ++row) {
-    const TWord* words = &Bits_[WordIndex(row, Words_)];
-    for (int at = 0; at < Words_; ++at) {
-      if (words[at] == 0) {
-        continue;
-      }
-      Population_ += std::popcount(words[at]);
-      const int low = (FirstWord_ + at) * WordBits + std::countr_zero(words[at]);
-      const int high = (FirstWord_ + at) * WordBits + WordBits - 1 - std::countl_zero(words[at]);
-      const int y = FirstRow_ + row;
-      if (Box_.Empty()) {
-        Box_ = {low, y, high, y};
-      }
-      Box_.MinX = std::min(Box_.MinX, low);
-      Box_.MaxX = std::max(Box_.MaxX, high);
-      Box_.MaxY = y;
-    }
+  if (measure.LastRow >= measure.FirstRow) {
+    Box_ = {FirstWord_ * WordBits + measure.FirstBit, FirstRow_ + measure.FirstRow,
+            FirstWord_ * WordBits + measure.LastBit, FirstRow_ + measure.LastRow};
   }
 }
 

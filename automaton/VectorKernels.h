@@ -39,6 +39,16 @@ struct TFrameWords {
   bool FirstRowOdd;
 };
 
+// What a frame holds: the number of living cells, and the rows and the bits (from bit 0 of the
+// frame's first word) of the first and last of them; LastRow < FirstRow when none lives.
+struct TFrameMeasure {
+  int Population;
+  int FirstRow;
+  int LastRow;
+  int FirstBit;
+  int LastBit;
+};
+
 struct TVectorKernels {
   // One generation of every lane of a pack, its interior rows.
   void (*StepPack)(TPackWords current, TPackOut next, TKernelRule rule);
@@ -51,6 +61,7 @@ struct TVectorKernels {
                      std::uint32_t* latest);
   // One generation of every word of a frame into `out`, which holds as many words.
   void (*StepFrame)(TFrameWords frame, std::uint64_t* out, TKernelRule rule);
+  TFrameMeasure (*MeasureFrame)(TFrameWords frame);
 };
 
 extern const TVectorKernels BaselineKernels;

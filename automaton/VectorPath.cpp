@@ -25,16 +25,17 @@ const TVectorKernels* KernelsOf(TVectorPath path) {
   return &BaselineKernels;
 }
 
-// What the processor says it runs; the AVX-512 loops are built for F, BW and VL.
+// What the processor says it runs; the loops are built for AVX2 with POPCNT, and for AVX-512's
+// F, BW and VL with POPCNT.
 bool ProcessorRuns(TVectorPath path) {
 #if defined(TRILIFE_VECTOR_PATHS)
   __builtin_cpu_init();
   switch (path) {
     case vpAvx2:
-      return __builtin_cpu_supports("avx2") != 0;
+      return __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("popcnt") != 0;
     case vpAvx512:
       return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0 &&
-             __builtin_cpu_supports("avx512vl") != 0;
+             __builtin_cpu_supports("avx512vl") != 0 && __builtin_cpu_supports("popcnt") != 0;
     case vpBaseline:
       return true;
   }
