@@ -120,7 +120,8 @@ int TPackFateSearch::LatestRepeat(int lane, int n, int from) const {
   const std::uint32_t hash = Hashes[static_cast<std::size_t>(n)][at];
   for (int m = from; m >= 0; --m) {
     if (Hashes[static_cast<std::size_t>(m)][at] == hash &&
-        SameLane(History[static_cast<std::size_t>(m)], History[static_cast<std::size_t>(n)], lane)) {
+        SameLane(History[static_cast<std::size_t>(m)], History[static_cast<std::size_t>(n)],
+                 lane)) {
       return m;
     }
   }

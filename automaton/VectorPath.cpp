@@ -71,8 +71,8 @@ TVectorPath StartPath() {
       return Fastest();
     }
   }
-  std::cerr << "trilife: TRILIFE_VECTORS=" << asked
-            << " is not baseline, avx2 or avx512; taking " << VectorPathName(Fastest()) << '\n';
+  std::cerr << "trilife: TRILIFE_VECTORS=" << asked << " is not baseline, avx2 or avx512; taking "
+            << VectorPathName(Fastest()) << '\n';
   return Fastest();
 }
 

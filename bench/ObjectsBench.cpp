@@ -54,8 +54,8 @@ BENCHMARK(BM_FindObjects_0_1_2_6)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMill
 // The free plane's step: 32 generations of a soup 32 grid rows tall and range(1) cells wide from
 // x = 8 on, seeded one in three, from the soup again at each iteration so that the frame stays
 // the same size; the rate counts the cells of the frames stepped. Soups 16 and 64 wide make
-// frames of one and two words, those the census steps; 120 makes three. Once on every vector path (range(0):
-// 0 baseline, 1 AVX2, 2 AVX-512, as the label says).
+// frames of one and two words, those the census steps; 120 makes three. Once on every vector path
+// (range(0): 0 baseline, 1 AVX2, 2 AVX-512, as the label says).
 void BM_FreePlaneStep(benchmark::State& state) {
   const auto path = static_cast<TVectorPath>(state.range(0));
   const TVectorPath before = ActiveVectorPath();
