@@ -30,8 +30,7 @@ TKernelRule KernelRule(const TPackRule& rule) {
 void DigestRow(const TPackRow& down, const TPackRow& up, TPackDigest& digest) {
   for (std::size_t lane = 0; lane < PackLanes; ++lane) {
     const TWord hash = digest.Hash[lane];
-    digest.Living[lane] |= down[lane] | up[lane];
-    digest.Hash[lane] = ((hash << 5) | (hash >> 27)) + (down[lane] ^ (up[lane] << 3));
+    digest.Hash[lane] = (hash << 5) + hash + (down[lane] ^ (up[lane] << 3));
   }
 }
 
@@ -69,7 +68,7 @@ void StepPack(const TPackState& current, TPackState& next, const TPackRule& rule
 void StepPackAndDigest(const TPackState& current, TPackState& next, const TPackRule& rule,
                        TPackDigest& digest) {
   ActiveKernels().StepPackAndDigest(Words(current), Words(next), KernelRule(rule),
-                                    digest.Living.data(), digest.Hash.data());
+                                    digest.Hash.data());
 }
 
 TPackDigest DigestPack(const TPackState& pack) {

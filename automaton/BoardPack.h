@@ -29,10 +29,10 @@ struct TPackRule {
 };
 TPackRule PackRule(const TRuleBounds& bounds);
 
-// Per board, what the search for its fate reads after a step: whether anything lives, and a
-// hash of the living pattern (equal patterns have equal hashes, not the other way round).
+// Per board, what the search for its fate reads after a step: a hash of the living pattern.
+// Equal patterns have equal hashes, not the other way round, and an empty pattern hashes to 0,
+// so that only a board whose hash is 0 needs a look at whether anything lives.
 struct TPackDigest {
-  TPackRow Living{};
   TPackRow Hash{};
 };
 

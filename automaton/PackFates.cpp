@@ -33,7 +33,7 @@ bool TPackFateSearch::Run(const TPackState& start, int lanes, const TRuleBounds&
   for (int lane = 0; lane < lanes; ++lane) {
     const auto at = static_cast<std::size_t>(lane);
     fates[at] = {};
-    open[at] = digest.Living[at] != 0;
+    open[at] = digest.Hash[at] != 0 || LaneLiving(start, lane) > 0;
     if (!open[at]) {
       fates[at] = {fkDiesOut, 0, 0, 0};
     }
@@ -51,11 +51,12 @@ bool TPackFateSearch::Run(const TPackState& start, int lanes, const TRuleBounds&
     Hashes[here + 1] = digest.Hash;
     std::uint32_t died = 0;
     for (std::size_t lane = 0; lane < PackLanes; ++lane) {
-      died |= (open[lane] ? 1u : 0u) & (digest.Living[lane] == 0 ? 1u : 0u);
+      died |= (open[lane] ? 1u : 0u) & (digest.Hash[lane] == 0 ? 1u : 0u);
     }
     if (died != 0) {
       for (std::size_t lane = 0; lane < PackLanes; ++lane) {
-        if (open[lane] && digest.Living[lane] == 0) {
+        if (open[lane] && digest.Hash[lane] == 0 &&
+            LaneLiving(History[here + 1], static_cast<int>(lane)) == 0) {
           fates[lane] = {fkDiesOut, 0, n + 1, 0};
           open[lane] = false;
           --stillOpen;
@@ -100,11 +101,7 @@ int TPackFateSearch::SettleRepeats(int n, int clear, std::array<bool, PackLanes>
     // repeat came after the last look found none.
     const int period = n - earlier;
     int first = std::max(0, clear - period + 1);
-    while (first + period < n &&
-           !(Hashes[static_cast<std::size_t>(first)][at] ==
-                 Hashes[static_cast<std::size_t>(first + period)][at] &&
-             SameLane(History[static_cast<std::size_t>(first)],
-                      History[static_cast<std::size_t>(first + period)], lane))) {
+    while (first + period < n && !SameState(lane, first, first + period)) {
       ++first;
     }
     fates[at] = {period == 1 ? fkStill : fkPeriodic, period, first,
@@ -116,14 +113,17 @@ int TPackFateSearch::SettleRepeats(int n, int clear, std::array<bool, PackLanes>
 }
 
 int TPackFateSearch::LatestRepeat(int lane, int n, int from) const {
-  const auto at = static_cast<std::size_t>(lane);
-  const std::uint32_t hash = Hashes[static_cast<std::size_t>(n)][at];
   for (int m = from; m >= 0; --m) {
-    if (Hashes[static_cast<std::size_t>(m)][at] == hash &&
-        SameLane(History[static_cast<std::size_t>(m)], History[static_cast<std::size_t>(n)],
-                 lane)) {
+    if (SameState(lane, m, n)) {
       return m;
     }
   }
   return -1;
+}
+
+bool TPackFateSearch::SameState(int lane, int a, int b) const {
+  const auto at = static_cast<std::size_t>(lane);
+  const auto first = static_cast<std::size_t>(a);
+  const auto second = static_cast<std::size_t>(b);
+  return Hashes[first][at] == Hashes[second][at] && SameLane(History[first], History[second], lane);
 }

@@ -33,6 +33,8 @@ class TPackFateSearch {
   // The earlier state m < n of one lane with the same pattern as state n, the latest one; -1
   // when there is none.
   int LatestRepeat(int lane, int n, int from) const;
+  // States a and b of one lane have the same pattern.
+  bool SameState(int lane, int a, int b) const;
 
   int Generations;
   std::vector<TPackState> History;  // state n at History[n]

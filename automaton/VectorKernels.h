@@ -52,9 +52,9 @@ struct TFrameMeasure {
 struct TVectorKernels {
   // One generation of every lane of a pack, its interior rows.
   void (*StepPack)(TPackWords current, TPackOut next, TKernelRule rule);
-  // The same, and the digest of the result: per lane, the OR of its words and their hash.
+  // The same, and the hash of each lane's result, 0 when it is empty.
   void (*StepPackAndDigest)(TPackWords current, TPackOut next, TKernelRule rule,
-                            std::uint32_t* living, std::uint32_t* hash);
+                            std::uint32_t* hash);
   // Per lane, 1 + the last of `count` rows of PackKernelLanes hashes whose word equals that
   // lane's word of `target`; 0 when none does.
   void (*FindLatest)(const std::uint32_t* hashes, int count, const std::uint32_t* target,

@@ -46,11 +46,7 @@ bool ProcessorRuns(TVectorPath path) {
 }
 
 TVectorPath Fastest() {
-  TVectorPath fastest = vpBaseline;
-  for (const TVectorPath path : RunnableVectorPaths()) {
-    fastest = path;
-  }
-  return fastest;
+  return RunnableVectorPaths().back();
 }
 
 // TRILIFE_VECTORS when it names a path that runs, else the fastest.

@@ -163,12 +163,10 @@ TEST_P(StepPackAndDigestOnEveryPath, DigestsTheStateItGives) {
   StepPackAndDigest(pack, digested, PackRule(rule), digest);
   const TPackDigest again = DigestPack(digested);
   EXPECT_EQ(digest.Hash, again.Hash);
-  EXPECT_EQ(digest.Living, again.Living);
-  for (int lane = 0; lane < PackLanes; ++lane) {
-    const auto at = static_cast<std::size_t>(lane);
-    EXPECT_EQ(digest.Living[at] != 0, LaneLiving(digested, lane) > 0) << lane;
+  for (int lane = 0; lane < PackLanes - 1; ++lane) {
+    ASSERT_GT(LaneLiving(digested, lane), 0) << lane;
   }
-  EXPECT_EQ(digest.Living[PackLanes - 1], 0u);
+  EXPECT_EQ(digest.Hash[PackLanes - 1], 0u) << "an empty lane hashes to 0";
 
   // Lane 2's pattern copied into two other lanes.
   TPackState copies;
