@@ -12,7 +12,7 @@
 // is kept, and a repeat found by its hash is confirmed by comparing the patterns themselves: the
 // fates are exact. The storage for a whole run is allocated once, by the constructor.
 //
-// Repeats are looked for at every generation at first and then at intervals of a sixteenth of
+// Repeats are looked for at every generation at first and then at intervals of an eighth of
 // the generations run, each time over every earlier hash of all lanes at once: a board found
 // repeating late is traced back to its first repeat, so that the fates are those of a search at
 // every generation, for a small part of its cost.
