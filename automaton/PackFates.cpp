@@ -6,9 +6,10 @@
 
 namespace {
 
-// Repeats are looked for at every generation up to this one, and after it at intervals of the
-// generations run divided by it: the scans of all earlier hashes then cost about 2 × this many
-// hash comparisons per generation, and a fate is found at most 1 / this later than it happens.
+// Repeats are looked for at intervals of the generations run divided by this, and at every
+// generation while that is less than one: the scans of all earlier hashes then cost about 2 ×
+// this many hash comparisons per generation, and a fate is found at most 1 / this later than
+// it happens.
 constexpr int LookAhead = 8;
 
 int NextLook(int n) {
