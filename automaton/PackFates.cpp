@@ -71,7 +71,7 @@ bool TPackFateSearch::Run(const TPackState& start, int lanes, const TRuleBounds&
     }
   }
   if (stillOpen > 0 && clear < n) {
-    stillOpen -= SettleRepeats(n, clear, open, fates);
+    SettleRepeats(n, clear, open, fates);
   }
   for (int lane = 0; lane < lanes; ++lane) {
     const auto at = static_cast<std::size_t>(lane);
