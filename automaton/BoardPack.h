@@ -29,10 +29,10 @@ struct TPackRule {
 };
 TPackRule PackRule(const TRuleBounds& bounds);
 
-// Per board, what the search for its fate reads after a step: whether anything lives, and a
-// hash of the living pattern (equal patterns have equal hashes, not the other way round).
+// Per board, what the search for its fate reads after a step: a hash of the living pattern.
+// Equal patterns have equal hashes, not the other way round, and an empty pattern hashes to 0,
+// so that only a board whose hash is 0 needs a look at whether anything lives.
 struct TPackDigest {
-  TPackRow Living{};
   TPackRow Hash{};
 };
 
@@ -40,8 +40,11 @@ struct TPackDigest {
 // csBorder, as it always does.
 void PackLane(TPackState& pack, int lane, const TBoard& board);
 
-// One generation of every lane under one rule, the same patterns as StepGeneration, and the
-// digest of the result.
+// One generation of every lane under one rule, the same patterns as StepGeneration, on the
+// active vector path (VectorPath.h). The ring's rows of `next` are not written.
+void StepPack(const TPackState& current, TPackState& next, const TPackRule& rule);
+
+// The same, and the digest of the result.
 void StepPackAndDigest(const TPackState& current, TPackState& next, const TPackRule& rule,
                        TPackDigest& digest);
 

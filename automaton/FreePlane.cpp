@@ -1,10 +1,9 @@
 #include "automaton/FreePlane.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
-#include "automaton/SixCount.h"
+#include "automaton/VectorKernels.h"
 
 namespace {
 
@@ -20,10 +19,6 @@ constexpr int NeededRows = 1;
 constexpr int SpareColumns = 6;
 constexpr int SpareRows = 3;
 constexpr int ShrinkSlack = 12;
-
-// ▲ cells in a row of even y sit at odd x, and frames start on even x.
-constexpr TWord UpOnEvenRow = 0xAAAAAAAAAAAAAAAAull;
-constexpr TWord UpOnOddRow = ~UpOnEvenRow;
 
 int WordOf(int x) {
   return x >> 6;  // rounds towards minus infinity
@@ -162,70 +157,28 @@ bool TFreePlane::NeedsRefit() const {
 }
 
 void TFreePlane::MeasureBox() {
+  const TFrameMeasure measure =
+      ActiveKernels().MeasureFrame({Bits_.data(), Rows_, Words_, FirstRow_ % 2 != 0});
+  Population_ = measure.Population;
   Box_ = {};
-  Population_ = 0;
-  for (int row = 0; row < Rows_; ++row) {
-    const TWord* words = &Bits_[WordIndex(row, Words_)];
-    for (int at = 0; at < Words_; ++at) {
-      if (words[at] == 0) {
-        continue;
-      }
-      Population_ += std::popcount(words[at]);
-      const int low = (FirstWord_ + at) * WordBits + std::countr_zero(words[at]);
-      const int high = (FirstWord_ + at) * WordBits + WordBits - 1 - std::countl_zero(words[at]);
-      const int y = FirstRow_ + row;
-      if (Box_.Empty()) {
-        Box_ = {low, y, high, y};
-      }
-      Box_.MinX = std::min(Box_.MinX, low);
-      Box_.MaxX = std::max(Box_.MaxX, high);
-      Box_.MaxY = y;
-    }
+  if (measure.LastRow >= measure.FirstRow) {
+    Box_ = {FirstWord_ * WordBits + measure.FirstBit, FirstRow_ + measure.FirstRow,
+            FirstWord_ * WordBits + measure.LastBit, FirstRow_ + measure.LastRow};
   }
 }
 
-// Every cell of the frame is decided from whole words: for a bit x of a row, the words of the
-// same row shifted by one give x − 1 and x + 1, the rows above and below give (x, y ∓ 1), and
-// the tips (x ± 2, y + s) come from one word per row that takes the row below on the ▲ bits and
-// the row above on the ▼ bits, shifted by two. The frame's first and last rows and its two
-// outer columns on each side are always empty, so they stand for the dead plane beyond.
+// Every cell of the frame is decided from whole words, on the active vector path (the loops are
+// in VectorKernels.inc). The frame's first and last rows and its two outer columns on each side
+// are always empty, so they stand for the dead plane beyond.
 void TFreePlane::StepInto(TFreePlane& next, const TPackRule& rule) const {
   next.FirstRow_ = FirstRow_;
   next.Rows_ = Rows_;
   next.FirstWord_ = FirstWord_;
   next.Words_ = Words_;
   next.Bits_.resize(Bits_.size());
-  const auto stayFrom = static_cast<std::size_t>(rule.LiveLower);
-  const auto stayBelow = static_cast<std::size_t>(rule.LiveUpper);
-  const auto bornFrom = static_cast<std::size_t>(rule.EmptyLower);
-  const auto bornBelow = static_cast<std::size_t>(rule.EmptyUpper);
-  const int words = Words_;
-  for (int row = 0; row < Rows_; ++row) {
-    const TWord* here = &Bits_[WordIndex(row, words)];
-    const TWord* above = row == 0 ? here : here - words;
-    const TWord* below = row == Rows_ - 1 ? here : here + words;
-    const TWord up = (FirstRow_ + row) % 2 == 0 ? UpOnEvenRow : UpOnOddRow;
-    const auto tips = [&](int at) {
-      return at < 0 || at >= words ? TWord{0} : (below[at] & up) | (above[at] & ~up);
-    };
-    TWord* out = &next.Bits_[WordIndex(row, words)];
-    TWord tipsLeft = 0;
-    TWord tipsHere = tips(0);
-    for (int at = 0; at < words; ++at) {
-      const TWord tipsRight = tips(at + 1);
-      const TWord left = at > 0 ? here[at - 1] : 0;
-      const TWord right = at + 1 < words ? here[at + 1] : 0;
-      const TWord self = here[at];
-      const std::array<TWord, 8> counts =
-          CountSix((self << 1) | (left >> 63), (self >> 1) | (right << 63), above[at], below[at],
-                   (tipsHere << 2) | (tipsLeft >> 62), (tipsHere >> 2) | (tipsRight << 62));
-      const TWord stays = counts[stayFrom] & ~counts[stayBelow];
-      const TWord born = counts[bornFrom] & ~counts[bornBelow];
-      out[at] = (self & stays) | (~self & born);
-      tipsLeft = tipsHere;
-      tipsHere = tipsRight;
-    }
-  }
+  const TFrameWords frame{Bits_.data(), Rows_, Words_, FirstRow_ % 2 != 0};
+  ActiveKernels().StepFrame(frame, next.Bits_.data(),
+                            {rule.LiveLower, rule.LiveUpper, rule.EmptyLower, rule.EmptyUpper});
   // The first and last rows stood for the plane beyond only while they were empty; a birth in
   // them is real and kept, and the refit below makes room again.
   next.MeasureBox();

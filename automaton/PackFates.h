@@ -8,9 +8,14 @@
 #include "automaton/BoardFate.h"
 #include "automaton/BoardPack.h"
 
-// Runs a pack of boards under one rule until the fate of each is known. Every state is kept,
-// so a repeat found by its hash is confirmed by comparing the patterns themselves: the fates
-// are exact. The storage for a whole run is allocated once, by the constructor.
+// Runs a pack of boards under one rule until the fate of each is known. Every state and its hash
+// is kept, and a repeat found by its hash is confirmed by comparing the patterns themselves: the
+// fates are exact. The storage for a whole run is allocated once, by the constructor.
+//
+// Repeats are looked for at every generation at first and then at intervals of an eighth of
+// the generations run, each time over every earlier hash of all lanes at once: a board found
+// repeating late is traced back to its first repeat, so that the fates are those of a search at
+// every generation, for a small part of its cost.
 class TPackFateSearch {
  public:
   explicit TPackFateSearch(int generations);
@@ -21,12 +26,17 @@ class TPackFateSearch {
            std::array<TBoardFate, PackLanes>& fates, const std::stop_token& stop = {});
 
  private:
-  // Looks at state n of one lane; true when its fate is known.
-  bool Settle(int lane, int n, const TPackDigest& digest, TBoardFate& fate);
+  // The fates of the open lanes that repeat by state n, given that none repeated by state
+  // `clear`; returns how many were found.
+  int SettleRepeats(int n, int clear, std::array<bool, PackLanes>& open,
+                    std::array<TBoardFate, PackLanes>& fates);
+  // The earlier state m < n of one lane with the same pattern as state n, the latest one; -1
+  // when there is none.
+  int LatestRepeat(int lane, int n, int from) const;
+  // States a and b of one lane have the same pattern.
+  bool SameState(int lane, int a, int b) const;
 
   int Generations;
-  int TableBits;
   std::vector<TPackState> History;  // state n at History[n]
   std::vector<TPackRow> Hashes;     // their hashes, by state and lane
-  std::vector<std::int32_t> Seen;   // per lane, an open-addressed table of states by hash
 };

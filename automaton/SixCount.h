@@ -1,12 +1,19 @@
 #pragma once
 
-#include <array>
-
-// Six one-bit inputs per bit position added up, as a thermometer: element k has a bit set where
+// Six one-bit inputs per bit position added up, as a thermometer: AtLeast[k] has a bit set where
 // that position's count is k or more (k = 0 … 7), so that a rule's bound picks its word by
 // index. Plain logic on whole words, so that one call counts a word's worth of triangles.
+//
+// The loops of every instruction set call this, each compiled with its own flags: internal
+// linkage gives each its own copy, so that the linker never hands one a copy built for
+// another, and the result is a plain struct for the same reason (no member to emit).
 template <typename TWord>
-constexpr std::array<TWord, 8> CountSix(TWord a, TWord b, TWord c, TWord d, TWord e, TWord f) {
+struct TSixCount {
+  TWord AtLeast[8];
+};
+
+template <typename TWord>
+static constexpr TSixCount<TWord> CountSix(TWord a, TWord b, TWord c, TWord d, TWord e, TWord f) {
   const TWord ab = a ^ b;
   const TWord low1 = ab ^ c;
   const TWord high1 = (a & b) | (c & ab);
@@ -19,12 +26,7 @@ constexpr std::array<TWord, 8> CountSix(TWord a, TWord b, TWord c, TWord d, TWor
   const TWord bit1 = highs ^ carry;
   const TWord bit2 = (high1 & high2) | (carry & highs);
   const TWord twoOrMore = bit1 | bit2;
-  return {static_cast<TWord>(~TWord{0}),
-          static_cast<TWord>(twoOrMore | bit0),
-          twoOrMore,
-          static_cast<TWord>(bit2 | (bit1 & bit0)),
-          bit2,
-          static_cast<TWord>(bit2 & (bit1 | bit0)),
-          static_cast<TWord>(bit2 & bit1),
-          TWord{0}};
+  return {{static_cast<TWord>(~TWord{0}), static_cast<TWord>(twoOrMore | bit0), twoOrMore,
+           static_cast<TWord>(bit2 | (bit1 & bit0)), bit2, static_cast<TWord>(bit2 & (bit1 | bit0)),
+           static_cast<TWord>(bit2 & bit1), TWord{0}}};
 }

@@ -6,6 +6,7 @@
 #include "automaton/RandomSource.h"
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"
+#include "automaton/VectorPath.h"
 
 // Finding and classifying every object of a settled board, the work that a list of objects
 // does at each change of the board: a board seeded one in three and run until its fate
@@ -50,15 +51,21 @@ void BM_FindObjects_0_1_2_6(benchmark::State& state) {
 }
 BENCHMARK(BM_FindObjects_0_1_2_6)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The free plane's step: 32 generations of a soup of 64 × 32 grid cells seeded one in three,
-// from the soup again at each iteration so that the frame stays the same size; the rate counts
-// the cells of the frames stepped.
+// The free plane's step: 32 generations of a soup 32 grid rows tall and range(1) cells wide from
+// x = 8 on, seeded one in three, from the soup again at each iteration so that the frame stays
+// the same size; the rate counts the cells of the frames stepped. Soups 16 and 64 wide make
+// frames of one and two words, those the census steps; 120 makes three. Once on every vector path
+// (range(0): 0 baseline, 1 AVX2, 2 AVX-512, as the label says).
 void BM_FreePlaneStep(benchmark::State& state) {
+  const auto path = static_cast<TVectorPath>(state.range(0));
+  const TVectorPath before = ActiveVectorPath();
+  SetVectorPath(path);
+  const int width = static_cast<int>(state.range(1));
   TRandomSource random;
   random.Seed(1);
   TGridPattern soup;
   for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 64; ++x) {
+    for (int x = 8; x < 8 + width; ++x) {
       if (random.Draw(3) == 0) {
         soup.push_back({x, y});
       }
@@ -79,7 +86,16 @@ void BM_FreePlaneStep(benchmark::State& state) {
     benchmark::DoNotOptimize(plane);
   }
   state.counters["cells"] = benchmark::Counter(cells, benchmark::Counter::kIsRate);
+  state.counters["words"] = start.Words();
+  state.SetLabel(VectorPathName(path));
+  SetVectorPath(before);
 }
-BENCHMARK(BM_FreePlaneStep);
+BENCHMARK(BM_FreePlaneStep)->Apply([](benchmark::internal::Benchmark* benchmark) {
+  for (const TVectorPath path : RunnableVectorPaths()) {
+    for (const int width : {16, 64, 120}) {
+      benchmark->Args({path, width});
+    }
+  }
+});
 
 }  // namespace

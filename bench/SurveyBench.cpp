@@ -7,11 +7,14 @@
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"
 #include "automaton/Survey.h"
+#include "automaton/VectorPath.h"
 
 // Every figure is a rate of board-generations per second of one core (benchmark's CPU time):
 // compare "board_generations" across the benchmarks. The default rule runs every one of the
 // survey's start boards for the whole 1,000 generations without a repeat, so the fate search
-// below pays for its detection at every generation of every board.
+// below pays for its detection at every generation of every board. The engine's benchmarks run
+// once on every vector path that this processor runs, the argument naming it (0 baseline,
+// 1 AVX2, 2 AVX-512) as does the label.
 
 namespace {
 
@@ -21,6 +24,29 @@ void CountBoardGenerations(benchmark::State& state, double perIteration) {
   state.counters["board_generations"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * perIteration, benchmark::Counter::kIsRate);
 }
+
+// One run of the benchmark for every path that runs here.
+void EveryPath(benchmark::internal::Benchmark* benchmark) {
+  for (const TVectorPath path : RunnableVectorPaths()) {
+    benchmark->Arg(path);
+  }
+}
+
+// Takes the path of the benchmark's argument, and gives the start-up one back when done.
+class TPathTaken {
+ public:
+  explicit TPathTaken(benchmark::State& state) {
+    const auto path = static_cast<TVectorPath>(state.range(0));
+    SetVectorPath(path);
+    state.SetLabel(VectorPathName(path));
+  }
+  ~TPathTaken() { SetVectorPath(Before); }
+  TPathTaken(const TPathTaken&) = delete;
+  TPathTaken& operator=(const TPathTaken&) = delete;
+
+ private:
+  TVectorPath Before = ActiveVectorPath();
+};
 
 TPackState StartPack() {
   TPackState pack;
@@ -40,8 +66,25 @@ void BM_StepGeneration(benchmark::State& state) {
 }
 BENCHMARK(BM_StepGeneration);
 
-// The engine's step, sixteen boards at once, with the digest that the detection reads.
+// The engine's step alone, sixteen boards at once: the new pattern of every board and nothing
+// else, what a step costs before anything looks at its result.
+void BM_StepPack(benchmark::State& state) {
+  const TPathTaken path(state);
+  TPackState packs[2] = {StartPack(), {}};
+  const TPackRule rule = PackRule(Defaults);
+  int current = 0;
+  for (auto _ : state) {
+    StepPack(packs[current], packs[1 - current], rule);
+    current = 1 - current;
+    benchmark::DoNotOptimize(packs[current]);
+  }
+  CountBoardGenerations(state, PackLanes);
+}
+BENCHMARK(BM_StepPack)->Apply(EveryPath);
+
+// The same step with the digest that the detection reads, folded in as each row is decided.
 void BM_StepPackAndDigest(benchmark::State& state) {
+  const TPathTaken path(state);
   TPackState packs[2] = {StartPack(), {}};
   const TPackRule rule = PackRule(Defaults);
   TPackDigest digest;
@@ -53,11 +96,13 @@ void BM_StepPackAndDigest(benchmark::State& state) {
   }
   CountBoardGenerations(state, PackLanes);
 }
-BENCHMARK(BM_StepPackAndDigest);
+BENCHMARK(BM_StepPackAndDigest)->Apply(EveryPath);
 
-// The whole search as the survey runs it: step, digest, every state kept, every hash looked up.
-// Its time per board-generation less BM_StepPackAndDigest's is the cost of the detection.
+// The whole search as the survey runs it: step, digest, every state and hash kept, a look for
+// repeats and for boards that died. Its time per board-generation less BM_StepPack's is the
+// cost of the detection, the digest included.
 void BM_FateSearch(benchmark::State& state) {
+  const TPathTaken path(state);
   const int generations = 1000;
   const TPackState start = StartPack();
   TPackFateSearch search(generations);
@@ -73,7 +118,7 @@ void BM_FateSearch(benchmark::State& state) {
   }
   CountBoardGenerations(state, static_cast<double>(PackLanes) * generations);
 }
-BENCHMARK(BM_FateSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FateSearch)->Apply(EveryPath)->Unit(benchmark::kMillisecond);
 
 // From Cancel to the threads stopped, in the middle of the default survey on every core.
 void BM_CancelSurvey(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "automaton/VectorPath.h"
 #include "cmake/ProgramIdentity.h"
 
 namespace {
@@ -226,5 +227,6 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-  return std::string(ProgramName) + "-survey " + ProgramVersion;
+  return std::string(ProgramName) + "-survey " + ProgramVersion + "\nvector path " +
+         VectorPathName(ActiveVectorPath());
 }

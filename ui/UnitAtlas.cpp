@@ -21,8 +21,11 @@ constexpr int PollMilliseconds = 100;
 
 }  // namespace
 
+// Four packs of boards per rule, where the command's default is one: the vector paths make the
+// whole atlas of 64 boards about as quick as one of 16 was.
 TSurveyOptions TFormAtlas::WindowOptions() {
   TSurveyOptions options;
+  options.Boards = 64;
   options.Threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
   return options;
 }

@@ -11,11 +11,15 @@
 #include "automaton/IndexGeometry.h"
 #include "automaton/PackFates.h"
 #include "automaton/Seeding.h"
+#include "tests/automaton/OnEveryPath.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/ReferenceFate.h"
 #include "tests/support/TestBoards.h"
 
 namespace {
+
+class TPackFateSearchOnEveryPath : public TOnEveryPath {};
+INSTANTIATE_ON_EVERY_PATH(TPackFateSearchOnEveryPath);
 
 std::string Describe(const TBoardFate& fate) {
   return "kind " + std::to_string(fate.Kind) + " period " + std::to_string(fate.Period) +
@@ -95,7 +99,7 @@ TEST(BoardFate, TheGrowingBoardFillsAndThenStandsStill) {
 // Sixteen boards at a time, which reach their fates at different generations, under random
 // rules: every lane's fate is the one found the plain way, and the one the undo history finds.
 // Between them the trials meet every kind of fate, long periods included.
-TEST(TPackFateSearch, FindsTheFatesThatTheFullListOfStatesGives) {
+TEST_P(TPackFateSearchOnEveryPath, FindsTheFatesThatTheFullListOfStatesGives) {
   std::mt19937 engine(99);
   const int generations = 120;
   TPackFateSearch search(generations);
@@ -134,7 +138,45 @@ TEST(TPackFateSearch, FindsTheFatesThatTheFullListOfStatesGives) {
   EXPECT_GT(longestPeriod, 2);
 }
 
-TEST(TPackFateSearch, StopsWhenAskedAndCanRunAgain) {
+// The search looks for repeats only now and then, and traces a repeat found late back to its
+// first one. Right at the limit it must still tell them apart: a board whose first repeat is at
+// generation R has its fate with R generations and none with R − 1.
+TEST_P(TPackFateSearchOnEveryPath, FindsARepeatJustWithinTheLimitAndNotBeyond) {
+  TRandomSource random;
+  random.Seed(17);
+  std::array<TBoard, PackLanes> boards;
+  TPackState pack;
+  for (int lane = 0; lane < PackLanes; ++lane) {
+    TBoard& board = boards[static_cast<std::size_t>(lane)];
+    board = TBoard{};
+    FillStart(board, random);
+    PackLane(pack, lane, board);
+  }
+  int checked = 0;
+  for (const TRuleBounds rule : {TRuleBounds{1, 3, 2, 3}, TRuleBounds{2, 3, 2, 3},
+                                 TRuleBounds{1, 4, 3, 4}, TRuleBounds{2, 5, 3, 4}}) {
+    for (int lane = 0; lane < PackLanes; ++lane) {
+      const TBoard& board = boards[static_cast<std::size_t>(lane)];
+      const TBoardFate fate = ReferenceFate(board, rule, 400);
+      if (fate.Kind != fkStill && fate.Kind != fkPeriodic) {
+        continue;
+      }
+      const int repeat = fate.Generation + fate.Period;
+      for (const int generations : {repeat - 1, repeat}) {
+        TPackFateSearch search(generations);
+        std::array<TBoardFate, PackLanes> fates;
+        ASSERT_TRUE(search.Run(pack, PackLanes, rule, fates));
+        EXPECT_EQ(Describe(fates[static_cast<std::size_t>(lane)]),
+                  Describe(ReferenceFate(board, rule, generations)))
+            << "lane " << lane << ", " << generations << " generations";
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 8);
+}
+
+TEST_P(TPackFateSearchOnEveryPath, StopsWhenAskedAndCanRunAgain) {
   TPackFateSearch search(500);
   TPackState pack;
   PackLane(pack, 0, BoardWith({{lyDown, 14, 14}}));

@@ -10,9 +10,13 @@
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"
 #include "tests/automaton/BoardVectors.h"
+#include "tests/automaton/OnEveryPath.h"
 #include "tests/support/TestBoards.h"
 
 namespace {
+
+class StepPackAndDigestOnEveryPath : public TOnEveryPath {};
+INSTANTIATE_ON_EVERY_PATH(StepPackAndDigestOnEveryPath);
 
 // A random board with newborns among the living, so that the first step's ageing counts.
 TBoard RandomBoard(std::mt19937& engine) {
@@ -53,7 +57,7 @@ TPackState Stepped(const TPackState& pack, const TRuleBounds& rule) {
 // every interior place of both layers, under a rule that gives life to any triangle with a
 // live neighbour: the triangles that come alive must be exactly those whose neighbourhood,
 // from the table that NeighbourSum reads, holds the one that lived.
-TEST(StepPackAndDigest, CountsTheNeighboursThatTheNeighbourTableGives) {
+TEST_P(StepPackAndDigestOnEveryPath, CountsTheNeighboursThatTheNeighbourTableGives) {
   const TRuleBounds anyNeighbour{1, 7, 1, 7};
   for (TLayer probeLayer : {lyDown, lyUp}) {
     // A ▲ is decided by the ▼ around it, a ▼ by the ▲ around it.
@@ -95,8 +99,9 @@ TEST(StepPackAndDigest, CountsTheNeighboursThatTheNeighbourTableGives) {
 }
 
 // Sixteen different boards in the lanes of one pack, under rules with bounds from far below 0 to
-// far above 6: every lane must give the living pattern that StepGeneration gives its board.
-TEST(StepPackAndDigest, GivesEveryLaneThePatternThatStepGenerationGives) {
+// far above 6: every lane must give the living pattern that StepGeneration gives its board, with
+// the digest and without.
+TEST_P(StepPackAndDigestOnEveryPath, GivesEveryLaneThePatternThatStepGenerationGives) {
   std::mt19937 engine(20240611);
   const int extremes[] = {INT_MIN, -1, 0, 6, 7, INT_MAX};
   for (int trial = 0; trial < 60; ++trial) {
@@ -112,18 +117,22 @@ TEST(StepPackAndDigest, GivesEveryLaneThePatternThatStepGenerationGives) {
     }
     for (int generation = 1; generation <= 12; ++generation) {
       const TPackState next = Stepped(pack, rule);
+      TPackState stepOnly;
+      StepPack(pack, stepOnly, PackRule(rule));
       for (int lane = 0; lane < PackLanes; ++lane) {
         TBoard& board = boards[static_cast<std::size_t>(lane)];
         StepGeneration(board, rule);
         ASSERT_TRUE(SameLane(next, Packed(board, lane), lane))
             << "rule " << Describe(rule) << ", lane " << lane << ", generation " << generation;
+        ASSERT_TRUE(SameLane(stepOnly, next, lane))
+            << "StepPack, rule " << Describe(rule) << ", lane " << lane;
       }
       pack = next;
     }
   }
 }
 
-TEST(StepPackAndDigest, MatchesTheSharedBoardVectors) {
+TEST_P(StepPackAndDigestOnEveryPath, MatchesTheSharedBoardVectors) {
   for (const char* name : {"default-1.txt", "default-25.txt", "out-of-range.txt", "s1-5-b3-5.txt",
                            "wide-bounds.txt"}) {
     const TBoardVector vector = ReadBoardVector(std::string(TRILIFE_TEST_DATA_DIR) + "/" + name);
@@ -139,7 +148,7 @@ TEST(StepPackAndDigest, MatchesTheSharedBoardVectors) {
 
 // The fate search compares states by their digests, however each state was reached: the digest
 // of a step must be that of the state it gives, and equal patterns in any lanes hash alike.
-TEST(StepPackAndDigest, DigestsTheStateItGives) {
+TEST_P(StepPackAndDigestOnEveryPath, DigestsTheStateItGives) {
   TPackState pack;
   TRandomSource random;
   random.Seed(3);
@@ -154,12 +163,10 @@ TEST(StepPackAndDigest, DigestsTheStateItGives) {
   StepPackAndDigest(pack, digested, PackRule(rule), digest);
   const TPackDigest again = DigestPack(digested);
   EXPECT_EQ(digest.Hash, again.Hash);
-  EXPECT_EQ(digest.Living, again.Living);
-  for (int lane = 0; lane < PackLanes; ++lane) {
-    const auto at = static_cast<std::size_t>(lane);
-    EXPECT_EQ(digest.Living[at] != 0, LaneLiving(digested, lane) > 0) << lane;
+  for (int lane = 0; lane < PackLanes - 1; ++lane) {
+    ASSERT_GT(LaneLiving(digested, lane), 0) << lane;
   }
-  EXPECT_EQ(digest.Living[PackLanes - 1], 0u);
+  EXPECT_EQ(digest.Hash[PackLanes - 1], 0u) << "an empty lane hashes to 0";
 
   // Lane 2's pattern copied into two other lanes.
   TPackState copies;

@@ -6,8 +6,12 @@
 #include "automaton/FreePlane.h"
 #include "automaton/Objects.h"
 #include "automaton/Step.h"
+#include "tests/automaton/OnEveryPath.h"
 
 namespace {
+
+class FreePlaneOnEveryPath : public TOnEveryPath {};
+INSTANTIATE_ON_EVERY_PATH(FreePlaneOnEveryPath);
 
 std::string Describe(const TRuleBounds& rule) {
   return std::to_string(rule.LiveLower) + "," + std::to_string(rule.LiveUpper) + "," +
@@ -54,7 +58,7 @@ TGridPattern RandomPatch(std::mt19937& engine) {
 // The same patch on the board and on the free plane, there also moved far off in both
 // directions across word edges and into negative coordinates (by moves that keep every
 // triangle's orientation): every generation must give the same cells on all three.
-TEST(FreePlane, StepsAsTheBoardDoesAwayFromTheRing) {
+TEST_P(FreePlaneOnEveryPath, StepsAsTheBoardDoesAwayFromTheRing) {
   std::mt19937 engine(190001);
   const TGridCell moves[] = {{-1000, -40}, {613, 7}, {-37, 1001}};
   for (int trial = 0; trial < 200; ++trial) {
@@ -81,7 +85,7 @@ TEST(FreePlane, StepsAsTheBoardDoesAwayFromTheRing) {
 // A pattern that only grows (every empty cell with a live neighbour is born, nothing dies)
 // makes the frame refit again and again; its box must stay the cells' box, and the frame keep
 // room for the next births on every side.
-TEST(FreePlane, FrameFollowsAGrowingPattern) {
+TEST_P(FreePlaneOnEveryPath, FrameFollowsAGrowingPattern) {
   const TRuleBounds grows{0, 7, 1, 7};
   TFreePlane plane(TGridPattern{{0, 0}});
   for (int generation = 1; generation <= 60; ++generation) {
@@ -104,6 +108,37 @@ TEST(FreePlane, FrameFollowsAGrowingPattern) {
   // Up and down 60 rows, and two columns a generation to either side.
   EXPECT_EQ(plane.Box().Height(), 121);
   EXPECT_EQ(plane.Box().Width(), 241);
+}
+
+// Soups whose frames are one to ten words wide and 9 to 40 rows tall, the frames that the vector
+// loops take across rows and the wider ones they take word by word: every generation must give
+// the cells that the baseline gives.
+TEST_P(FreePlaneOnEveryPath, StepsFramesOfEveryWidthAsTheBaselineDoes) {
+  std::mt19937 engine(5150);
+  const TPackRule rule = PackRule({1, 3, 2, 4});
+  for (const int width : {20, 60, 100, 150, 200, 300, 450, 600}) {
+    for (const int height : {3, 16, 34}) {
+      TGridPattern soup;
+      for (int y = -height / 2; y < height - height / 2; ++y) {
+        for (int x = 10; x < 10 + width; ++x) {
+          if (engine() % 3 == 0) {
+            soup.push_back({x, y});
+          }
+        }
+      }
+      TFreePlane plane(soup);
+      TFreePlane baseline(soup);
+      for (int generation = 1; generation <= 12; ++generation) {
+        plane.Step(rule);
+        ASSERT_TRUE(SetVectorPath(vpBaseline));
+        baseline.Step(rule);
+        ASSERT_TRUE(SetVectorPath(GetParam()));
+        ASSERT_EQ(plane.Cells(), baseline.Cells())
+            << width << " × " << height << ", " << plane.Words() << " words, generation "
+            << generation;
+      }
+    }
+  }
 }
 
 TEST(FreePlane, CellsAndComparisons) {

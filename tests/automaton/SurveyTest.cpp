@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "automaton/Survey.h"
+#include "tests/automaton/OnEveryPath.h"
 #include "tests/support/BoardChecks.h"
 
 namespace {
+
+class RunSurveyOnEveryPath : public TOnEveryPath {};
+INSTANTIATE_ON_EVERY_PATH(RunSurveyOnEveryPath);
 
 std::string Describe(const TRuleSummary& s) {
   return std::to_string(s.Rule.LiveLower) + std::to_string(s.Rule.LiveUpper) +
@@ -58,7 +62,7 @@ TEST(SurveyStartBoard, IsTheStartUpFillFromItsOwnSeed) {
 
 // Twenty boards fill a pack and part of another: each rule set's summary must be that of its
 // boards' fates taken one by one.
-TEST(RunSurvey, SummarisesTheFatesOfTheStartBoards) {
+TEST_P(RunSurveyOnEveryPath, SummarisesTheFatesOfTheStartBoards) {
   const TSurveyOptions options{3, 20, 40, 2};
   const std::vector<TRuleSummary> atlas = RunSurvey(options);
   ASSERT_EQ(atlas.size(), std::size_t{RuleSetCount});

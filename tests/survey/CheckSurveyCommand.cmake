@@ -83,9 +83,22 @@ run_survey(--version)
 if(NOT (code EQUAL 0))
   fail("--version exited with ${code}")
 endif()
-if(NOT (out MATCHES "^trilife-survey [0-9]+\\.[0-9]+\\.[0-9]+\n$"))
+if(NOT (out MATCHES "^trilife-survey [0-9]+\\.[0-9]+\\.[0-9]+\nvector path (baseline|avx2|avx512)\n$"))
   fail("--version wrote: ${out}")
 endif()
+# The baseline can always be asked for; a path that is not one is refused in one line on
+# standard error, and the fastest is taken.
+set(ENV{TRILIFE_VECTORS} baseline)
+run_survey(--version)
+if(NOT (code EQUAL 0 AND out MATCHES "\nvector path baseline\n$"))
+  fail("TRILIFE_VECTORS=baseline gave: ${out}${err}")
+endif()
+set(ENV{TRILIFE_VECTORS} sse9)
+run_survey(--version)
+if(NOT (code EQUAL 0 AND err MATCHES "^trilife: TRILIFE_VECTORS=sse9 [^\n]*\n$"))
+  fail("TRILIFE_VECTORS=sse9 gave: ${out}${err}")
+endif()
+unset(ENV{TRILIFE_VECTORS})
 
 # One board read as RLE: a ▲ and the two ▼ beside it, which blink under the default rule.
 set(input ${WORK}/blinker.rle)
