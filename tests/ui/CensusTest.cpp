@@ -1,0 +1,243 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <variant>
+
+#include "automaton/Census.h"
+#include "automaton/CensusBook.h"
+#include "automaton/GridCentre.h"
+#include "automaton/ObjectCode.h"
+#include "automaton/Objects.h"
+#include "automaton/Rle.h"
+#include "automaton/RuleSets.h"
+#include "platform/SpinEdit.h"
+#include "tests/support/BothWindows.h"
+#include "ui/AtlasMap.h"
+#include "ui/CensusPage.h"
+#include "ui/ObjectTexts.h"
+#include "ui/RuleTexts.h"
+#include "ui/UnitAtlas.h"
+#include "ui/UnitObjects.h"
+
+namespace {
+
+// Makes spaceships, and its soups settle quickly.
+constexpr TRuleBounds ShipRule{3, 4, 2, 3};
+
+// The windows with the objects window open on its 図鑑 page, the settings holding a rule.
+struct TCensusWindows : TWindows {
+  TCensusPage* Page = nullptr;
+
+  bool Open(const TRuleBounds& rule) {
+    if (!ShowBoth()) {
+      return false;
+    }
+    Config.SetBounds(rule);
+    Main.C4->trigger();
+    if (!Main.Objects() || !QTest::qWaitForWindowExposed(Main.Objects())) {
+      return false;
+    }
+    Main.Objects()->PageControl1->setCurrentIndex(1);
+    Page = Main.Objects()->TabSheet2;
+    return Main.Objects()->PageControl1->currentWidget() == Page;
+  }
+
+  // 開始 with this many soups.
+  void Start(int soups) {
+    Page->SpinEdit1->SetValue(soups);
+    QTest::mouseClick(Page->Button1, Qt::LeftButton);
+  }
+
+  bool Finished() {
+    return QTest::qWaitFor([this] { return !Page->Running(); }, 60000);
+  }
+
+  // A census of this many soups of the rule, run to its end.
+  bool Census(int soups) {
+    Start(soups);
+    return Page->Running() && Finished();
+  }
+
+  QString Text(int row, int column) const { return Page->ListView2->item(row, column)->text(); }
+};
+
+// The living cells a code names, where the board's centre puts them.
+TGridPattern Centred(const std::string& code) {
+  const std::optional<TDecodedObject> object = DecodeObjectCode(code);
+  return object ? CentredOnGrid(object->Cells) : TGridPattern{};
+}
+
+}  // namespace
+
+class CensusTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The page's census is the engine's census of the same soups, one row per code, most
+  // numerous first, every figure as the first page writes it, the shares adding up to 100 %.
+  void aCensusFillsTheTable() {
+    TCensusWindows w;
+    QVERIFY(w.Open(ShipRule));
+    QCOMPARE(w.Main.Objects()->PageControl1->tabText(0), QStringLiteral("盤面"));
+    QCOMPARE(w.Main.Objects()->PageControl1->tabText(1), QStringLiteral("図鑑"));
+    QCOMPARE(w.Page->SpinEdit1->Value(), 10000);
+    QCOMPARE(w.Page->Label5->text(), CensusNotTakenText());
+    QVERIFY(w.Census(300));
+
+    const TCensus expected = CensusRange(TCensusPage::CensusOptions(ShipRule), 0, 300);
+    QVERIFY(w.Page->ShownCensus() == expected);
+    QVERIFY(w.Page->ShownRule() == ShipRule);
+    QCOMPARE(w.Page->Label5->text(),
+             CensusSoupsText(expected.Settled, expected.Exploded, expected.Unresolved, 300));
+    QCOMPARE(w.Page->ProgressBar1->value(), 300);
+
+    const auto rows = CensusByCount(expected);
+    QVERIFY(rows.size() > 1);
+    QCOMPARE(w.Page->ListView2->rowCount(), static_cast<int>(rows.size()));
+    double shares = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      const int r = static_cast<int>(row);
+      const auto& [code, object] = rows[row];
+      TObjectClass shown;
+      shown.Kind = object.Kind;
+      shown.Period = object.Period;
+      shown.Dx = object.Dx;
+      shown.Dy = object.Dy;
+      QCOMPARE(w.Text(r, 1), ObjectKindText(object.Kind) + "\n" + QString::fromStdString(code));
+      QCOMPARE(w.Text(r, 2), ObjectPeriodText(shown));
+      QCOMPARE(w.Text(r, 3), ObjectMotionText(shown));
+      QCOMPARE(w.Text(r, 4), QString::number(object.Cells));
+      QCOMPARE(w.Text(r, 5), QString::number(object.Count));
+      if (row > 0) {
+        QVERIFY(object.Count <= rows[row - 1].second.Count);
+      }
+      QVERIFY(w.Text(r, 6).endsWith(QStringLiteral(" %")));
+      shares += w.Text(r, 6).chopped(2).toDouble();
+      QVERIFY(!w.Page->ListView2->item(r, 0)->data(Qt::DecorationRole).isNull());
+      QVERIFY(w.Page->PlaceButton(r) && w.Page->CopyButton(r));
+    }
+    // Each share is rounded to 0.005 %.
+    QVERIFY2(std::abs(shares - 100) <= 0.005 * static_cast<double>(rows.size()),
+             qPrintable(QString::number(shares)));
+    QVERIFY(w.Main.Censuses().Find(ShipRule) != nullptr);
+  }
+
+  // 盤に置く puts the object alone at the board's centre, as one change that Ctrl+Z takes
+  // back; コピー puts the same cells on the clipboard with the rule.
+  void placingAnObjectIsOneUndoableChange() {
+    TCensusWindows w;
+    QVERIFY(w.Open(ShipRule));
+    QVERIFY(w.Census(200));
+    QVERIFY(!w.Page->Rows().empty());
+    const TGridPattern before = LivingCells(TMainForm::Board);
+    const std::string code = w.Page->Rows().front().first;
+    QVERIFY(Centred(code) != before);
+
+    QTest::mouseClick(w.Page->PlaceButton(0), Qt::LeftButton);
+    QCOMPARE(LivingCells(TMainForm::Board), Centred(code));
+    QCOMPARE(w.Main.EditNum->text().toInt(), static_cast<int>(Centred(code).size()));
+    QVERIFY(ShowAndActivate(w.Main));
+    QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(LivingCells(TMainForm::Board), before);
+
+    QTest::mouseClick(w.Page->CopyButton(0), Qt::LeftButton);
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    const auto read =
+        ReadRle(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QVERIFY2(std::holds_alternative<TRlePattern>(read), text.constData());
+    QVERIFY(std::get<TRlePattern>(read).Bounds == ShipRule);
+    QCOMPARE(LivingCells(std::get<TRlePattern>(read).Board), Centred(code));
+    QVERIFY(text.contains(code.c_str()));
+  }
+
+  // 中止 stops the census at once; the soups counted so far stay shown, and in the book.
+  void stoppingKeepsWhatWasCounted() {
+    TCensusWindows w;
+    QVERIFY(w.Open(ShipRule));
+    w.Start(CensusSoupsRange.Max);
+    QVERIFY(w.Page->Running());
+    QVERIFY(!w.Page->Button1->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] { return w.Page->ShownCensus().Soups() > 0; }, 20000));
+    QTest::mouseClick(w.Page->Button2, Qt::LeftButton);
+    QVERIFY(!w.Page->Running());
+    const TCensusEntry* kept = w.Main.Censuses().Find(ShipRule);
+    QVERIFY(kept && kept->Stopped());
+    QVERIFY(kept->Census.Soups() > 0);
+    QVERIFY(w.Page->ShownCensus() == kept->Census);
+    QVERIFY(w.Page->Label5->text().contains(QStringLiteral(" / %1").arg(CensusSoupsRange.Max)));
+    QVERIFY(w.Page->Button1->isEnabled());
+    QVERIFY(!w.Page->Button2->isEnabled());
+  }
+
+  // Another rule shows its own census or none; coming back shows the first again, without
+  // running it.
+  void comingBackToARuleShowsItsCensus() {
+    TCensusWindows w;
+    QVERIFY(w.Open(ShipRule));
+    QVERIFY(w.Census(100));
+    const TCensus first = w.Page->ShownCensus();
+    QVERIFY(w.Page->ListView2->rowCount() > 0);
+
+    w.Config.SetBounds({2, 4, 2, 4});
+    QVERIFY(w.Page->ShownRule() == (TRuleBounds{2, 4, 2, 4}));
+    QCOMPARE(w.Page->Label5->text(), CensusNotTakenText());
+    QCOMPARE(w.Page->ListView2->rowCount(), 0);
+
+    w.Config.SetBounds(ShipRule);
+    QVERIFY(!w.Page->Running());
+    QVERIFY(w.Page->ShownCensus() == first);
+    QCOMPARE(w.Page->ListView2->rowCount(), static_cast<int>(first.Objects.size()));
+
+    // Closed and opened again, the window still has it.
+    w.Main.Objects()->hide();
+    w.Main.C4->trigger();
+    QVERIFY(w.Page->ShownCensus() == first);
+  }
+
+  // A rule with births on zero has no objects: one line, and 開始 does nothing.
+  void aRuleWithBirthsOnZeroTakesNoCensus() {
+    TCensusWindows w;
+    QVERIFY(w.Open({2, 4, 0, 3}));
+    QCOMPARE(w.Page->Label5->text(), NoObjectsText());
+    QVERIFY(!w.Page->Button1->isEnabled());
+    w.Page->Button1Click();
+    QVERIFY(!w.Page->Running());
+    QCOMPARE(w.Page->ListView2->rowCount(), 0);
+    w.Config.SetBounds(ShipRule);
+    QVERIFY(w.Page->Button1->isEnabled());
+  }
+
+  // The atlas's tooltip for a rule with a census adds its commonest object and whether it
+  // has spaceships; other rules' tooltips are as they were.
+  void theAtlasTellsOfTheCensus() {
+    TCensusWindows w;
+    QVERIFY(w.Open(ShipRule));
+    QVERIFY(w.Census(200));
+    w.Main.C3->trigger();
+    TAtlasMap* map = w.Main.Atlas()->Map;
+    const QString line = CensusTipLine(NoteOfCensus(w.Page->ShownCensus()));
+    QVERIFY(line.startsWith(QStringLiteral("図鑑: 最多は ")));
+    QCOMPARE(map->SquareTip(RuleSetIndex(ShipRule)),
+             AtlasTip(ShipRule, map->Result(RuleSetIndex(ShipRule))) + "\n" + line);
+    const TRuleBounds other{2, 4, 2, 4};
+    QCOMPARE(map->SquareTip(RuleSetIndex(other)),
+             AtlasTip(other, map->Result(RuleSetIndex(other))));
+
+    TCensusNote note;
+    note.Commonest = "xs6_0333";
+    note.Count = 812;
+    note.Spaceships = true;
+    QCOMPARE(CensusTipLine(note),
+             QStringLiteral("図鑑: 最多は 静物 xs6_0333 (812 個)、宇宙船あり"));
+    note.Spaceships = false;
+    QVERIFY(CensusTipLine(note).endsWith(QStringLiteral("宇宙船なし")));
+  }
+};
+
+QTEST_MAIN(CensusTest)
+#include "CensusTest.moc"

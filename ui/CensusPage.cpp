@@ -1,0 +1,323 @@
+#include "ui/CensusPage.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <thread>
+
+#include "automaton/ObjectCode.h"
+#include "automaton/Objects.h"
+#include "platform/EventHandler.h"
+#include "platform/PlaceControl.h"
+#include "platform/SpinEdit.h"
+#include "ui/ObjectShare.h"
+#include "ui/ObjectTexts.h"
+#include "view/ObjectDrawing.h"
+
+namespace {
+
+enum TColumn { coDrawing, coKind, coPeriod, coMotion, coCells, coCount, coShare, coButtons };
+
+struct TColumnSpec {
+  // cppcheck-suppress unusedStructMember ; read in the constructor, which cppcheck misses
+  const char* Title;
+  int Width;
+};
+
+constexpr TColumnSpec Columns[] = {
+    {"図", ObjectDrawingWidth + 8},
+    {"種類・符号", 124},
+    {"周期", 40},
+    {"移動", 64},
+    {"セル数", 52},
+    {"個数", 56},
+    {"割合", 60},
+    {"", 148},
+};
+constexpr int ColumnCount = static_cast<int>(std::size(Columns));
+
+// Often enough that rows appear as soups finish, rarely enough to cost the ticks nothing.
+constexpr int PollMilliseconds = 150;
+
+// Pictures are dropped past this many, when the next census is shown.
+constexpr int MaxDrawings = 1024;
+
+constexpr int ListTop = 80;
+constexpr int ListHeight = 412;
+
+int ListWidth() {
+  const int width =
+      std::accumulate(std::begin(Columns), std::end(Columns), 0,
+                      [](int sum, const TColumnSpec& column) { return sum + column.Width; });
+  return width + 2 + 18;  // the frame, and room for the scroll bar
+}
+
+// A census object as the first page's words for an object take it.
+TObjectClass ClassOf(const std::string& code, const TCensusObject& object) {
+  TObjectClass shown;
+  shown.Kind = object.Kind;
+  shown.Period = object.Period;
+  shown.Dx = object.Dx;
+  shown.Dy = object.Dy;
+  shown.MinCells = shown.MaxCells = object.Cells;
+  shown.Code = code;
+  return shown;
+}
+
+}  // namespace
+
+TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book) : QWidget(parent), Book(book) {
+  const int width = ListWidth();
+  Label3 = PlaceControl<QLabel>(this, "Label3", {8, 8, width, 16});
+  Label4 = PlaceControl<QLabel>(this, "Label4", {8, 34, 56, 16}, QStringLiteral("スープ数"));
+  SpinEdit1 = PlaceControl<TSpinEdit>(this, "SpinEdit1", {68, 32, 81, 21});
+  SpinEdit1->SetMinValue(CensusSoupsRange.Min);
+  SpinEdit1->SetMaxValue(CensusSoupsRange.Max);
+  SpinEdit1->SetIncrement(CensusSoupsRange.Increment);
+  SpinEdit1->SetValue(CensusSoupsRange.Default);
+  Button1 = PlaceControl<QPushButton>(this, "Button1", {160, 30, 57, 25}, QStringLiteral("開始"));
+  Button2 = PlaceControl<QPushButton>(this, "Button2", {224, 30, 57, 25}, QStringLiteral("中止"));
+  ProgressBar1 = PlaceControl<QProgressBar>(this, "ProgressBar1", {292, 32, width - 284, 21});
+  Label5 = PlaceControl<QLabel>(this, "Label5", {8, 60, width, 16});
+
+  ListView2 = PlaceControl<QTableWidget>(this, "ListView2", {8, ListTop, width, ListHeight});
+  ListView2->setColumnCount(ColumnCount);
+  QStringList titles;
+  for (int column = 0; column < ColumnCount; ++column) {
+    titles << QString::fromUtf8(Columns[column].Title);
+    ListView2->setColumnWidth(column, Columns[column].Width);
+  }
+  ListView2->setHorizontalHeaderLabels(titles);
+  ListView2->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  ListView2->verticalHeader()->hide();
+  ListView2->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  ListView2->verticalHeader()->setDefaultSectionSize(ObjectDrawingHeight + 4);
+  ListView2->setIconSize(QSize(ObjectDrawingWidth, ObjectDrawingHeight));
+  ListView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListView2->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView2->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListView2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListView2->setWordWrap(false);
+  ListView2->setTextElideMode(Qt::ElideRight);
+
+  const TCensusOptions options = CensusOptions({});
+  Label6 = PlaceControl<QLabel>(this, "Label6", {8, ListTop + ListHeight + 4, width, 40},
+                                CensusSoupNote(options.Density, options.Generations));
+  setFixedSize(width + 16, ListTop + ListHeight + 4 + 40 + 8);
+  setTabOrder(SpinEdit1, Button1);
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, ListView2);
+
+  BindHandler(Button1, &QPushButton::clicked, this, &TCensusPage::Button1Click);
+  BindHandler(Button2, &QPushButton::clicked, this, &TCensusPage::Button2Click);
+  Poller.setInterval(PollMilliseconds);
+  connect(&Poller, &QTimer::timeout, this, [this] { RunGuarded([this] { Poll(); }); });
+  ShowCurrentRule();
+}
+
+TCensusPage::~TCensusPage() = default;
+
+int TCensusPage::CensusThreads() {
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+}
+
+TCensusOptions TCensusPage::CensusOptions(const TRuleBounds& rule) {
+  TCensusOptions options;
+  options.Rule = rule;
+  return options;
+}
+
+void TCensusPage::SetRule(const TRuleBounds& rule) {
+  CurrentRule = rule;
+  if (!Run) {
+    ShowCurrentRule();
+  }
+}
+
+void TCensusPage::Button1Click() {
+  if (Run || !RuleMakesObjects(CurrentRule)) {
+    return;
+  }
+  const int soups = std::clamp(SpinEdit1->Value(), CensusSoupsRange.Min, CensusSoupsRange.Max);
+  SpinEdit1->SetValue(soups);
+  RunAsked = {CurrentRule, static_cast<std::uint64_t>(soups), {}};
+  Run = std::make_unique<TCensusRun>(CensusOptions(CurrentRule), 0, RunAsked.SoupsAsked,
+                                     CensusThreads());
+  ProgressBar1->setRange(0, soups);
+  ProgressBar1->setValue(0);
+  ShowCensus(RunAsked, true);
+  Poller.start();
+}
+
+void TCensusPage::Button2Click() {
+  if (!Run) {
+    return;
+  }
+  Run->Cancel();
+  Poll();
+}
+
+void TCensusPage::Poll() {
+  if (!Run) {
+    return;
+  }
+  // Finished first: a census that has finished has counted everything Result gives.
+  const bool finished = Run->Finished();
+  RunAsked.Census = Run->Result();
+  ProgressBar1->setValue(static_cast<int>(RunAsked.Census.Soups()));
+  if (!finished) {
+    if (RunAsked.Census.Soups() != Shown.Census.Soups()) {
+      ShowCensus(RunAsked, true);
+    }
+    return;
+  }
+  Poller.stop();
+  Run.reset();
+  Book.Keep(RunAsked);
+  ShowCurrentRule();
+}
+
+void TCensusPage::ShowCurrentRule() {
+  const TCensusEntry* kept = Book.Find(CurrentRule);
+  ShowCensus(kept ? *kept : TCensusEntry{CurrentRule, 0, {}}, kept != nullptr);
+  if (!kept) {
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+  } else {
+    ProgressBar1->setRange(0, static_cast<int>(kept->SoupsAsked));
+    ProgressBar1->setValue(static_cast<int>(kept->Census.Soups()));
+  }
+}
+
+void TCensusPage::ShowCensus(const TCensusEntry& entry, bool taken) {
+  if (Drawings.size() > MaxDrawings) {
+    Drawings.clear();
+  }
+  Shown = entry;
+  const TCensus& census = Shown.Census;
+  const bool makesObjects = RuleMakesObjects(Shown.Rule);
+  Label3->setText(CensusRuleText(Shown.Rule));
+  if (!makesObjects) {
+    Label5->setText(NoObjectsText());
+  } else if (!taken) {
+    Label5->setText(CensusNotTakenText());
+  } else {
+    Label5->setText(
+        CensusSoupsText(census.Settled, census.Exploded, census.Unresolved, Shown.SoupsAsked));
+  }
+  Button1->setEnabled(!Run && makesObjects);
+  Button2->setEnabled(Run != nullptr);
+  SpinEdit1->setEnabled(!Run);
+
+  RowsShown = CensusByCount(census);
+  const std::uint64_t total = census.ObjectCount();
+  const int rows = static_cast<int>(RowsShown.size());
+  const int before = ListView2->rowCount();
+  ListView2->setRowCount(rows);
+  for (int row = 0; row < rows; ++row) {
+    const auto& [code, object] = RowsShown[static_cast<std::size_t>(row)];
+    ShowRow(row, code, object, total);
+  }
+  for (int row = before; row < rows; ++row) {
+    AddButtons(row);
+  }
+}
+
+void TCensusPage::ShowRow(int row, const std::string& code, const TCensusObject& object,
+                          std::uint64_t total) {
+  const TObjectClass shown = ClassOf(code, object);
+  const QString texts[ColumnCount] = {
+      QString(),
+      CensusKindText(object.Kind, code),
+      ObjectPeriodText(shown),
+      ObjectMotionText(shown),
+      QString::number(object.Cells),
+      QString::number(object.Count),
+      CensusShareText(object.Count, total),
+      QString(),
+  };
+  const QString tip = ObjectTip(shown);
+  for (int column = 0; column < ColumnCount; ++column) {
+    QTableWidgetItem* item = ListView2->item(row, column);
+    if (!item) {
+      item = new QTableWidgetItem;
+      item->setTextAlignment(column == coKind ? Qt::AlignLeft | Qt::AlignVCenter
+                                              : Qt::AlignRight | Qt::AlignVCenter);
+      ListView2->setItem(row, column, item);
+    }
+    item->setText(texts[column]);
+    item->setToolTip(tip);
+  }
+  ListView2->item(row, coDrawing)->setData(Qt::DecorationRole, Drawing(code));
+}
+
+void TCensusPage::AddButtons(int row) {
+  // A row's buttons stay with its place in the list; what they act on is the row's object
+  // when they are pressed.
+  auto* cell = new QWidget;
+  auto* layout = new QHBoxLayout(cell);
+  layout->setContentsMargins(4, 8, 4, 8);
+  layout->setSpacing(4);
+  auto* place = new QPushButton(QStringLiteral("盤に置く"), cell);
+  place->setObjectName(QStringLiteral("Place"));
+  auto* copy = new QPushButton(QStringLiteral("コピー"), cell);
+  copy->setObjectName(QStringLiteral("Copy"));
+  layout->addWidget(place);
+  layout->addWidget(copy);
+  connect(place, &QPushButton::clicked, this,
+          [this, row] { RunGuarded([this, row] { PlaceRow(row); }); });
+  connect(copy, &QPushButton::clicked, this,
+          [this, row] { RunGuarded([this, row] { CopyRow(row); }); });
+  ListView2->setCellWidget(row, coButtons, cell);
+}
+
+QPushButton* TCensusPage::PlaceButton(int row) const {
+  const QWidget* cell = ListView2->cellWidget(row, coButtons);
+  return cell ? cell->findChild<QPushButton*>(QStringLiteral("Place")) : nullptr;
+}
+
+QPushButton* TCensusPage::CopyButton(int row) const {
+  const QWidget* cell = ListView2->cellWidget(row, coButtons);
+  return cell ? cell->findChild<QPushButton*>(QStringLiteral("Copy")) : nullptr;
+}
+
+TGridPattern TCensusPage::CellsOf(int row) const {
+  if (row < 0 || row >= static_cast<int>(RowsShown.size())) {
+    return {};
+  }
+  const std::optional<TDecodedObject> object =
+      DecodeObjectCode(RowsShown[static_cast<std::size_t>(row)].first);
+  return object ? object->Cells : TGridPattern{};
+}
+
+void TCensusPage::PlaceRow(int row) {
+  const TGridPattern cells = CellsOf(row);
+  if (!cells.empty()) {
+    emit PlaceWanted(cells);
+  }
+}
+
+void TCensusPage::CopyRow(int row) const {
+  const TGridPattern cells = CellsOf(row);
+  if (!cells.empty()) {
+    const auto& [code, object] = RowsShown[static_cast<std::size_t>(row)];
+    CopyObjectRle(cells, object.Kind, code, Shown.Rule);
+  }
+}
+
+QPixmap TCensusPage::Drawing(const std::string& code) {
+  const QString key = QString::fromStdString(code);
+  if (const auto found = Drawings.constFind(key); found != Drawings.constEnd()) {
+    return *found;
+  }
+  const std::optional<TDecodedObject> object = DecodeObjectCode(code);
+  const QPixmap pixmap = ObjectPixmap(object ? object->Cells : TGridPattern{});
+  Drawings.insert(key, pixmap);
+  return pixmap;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "automaton/Census.h"
+#include "automaton/CensusBook.h"
+#include "automaton/GridCell.h"
+#include "automaton/RuleSettings.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class TSpinEdit;
+
+// How many soups a census takes, as the page's field offers it.
+inline constexpr TSettingRange CensusSoupsRange{1, 1'000'000, 10'000, 1'000};
+
+// The objects window's 図鑑 page: a census of the rule now in the settings window, run on
+// threads of its own while the main window's ticks go on. Its rows fill in as soups finish,
+// the most numerous object first; each row's buttons put its object alone on the board or copy
+// it as RLE. A finished or stopped census goes into the session's book, and coming back to its
+// rule shows it again.
+class TCensusPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  TCensusPage(QWidget* parent, TCensusBook& book);
+  ~TCensusPage() override;
+
+  // Every core but one, which the main window's ticks keep.
+  static int CensusThreads();
+  // The census that 開始 takes of a rule: the census's own seed, density and generations.
+  static TCensusOptions CensusOptions(const TRuleBounds& rule);
+
+  // The rule now in the settings window; the page shows its census unless one is running.
+  void SetRule(const TRuleBounds& rule);
+  void Button1Click();  // 開始: a census of the rule, unless one runs or it has no objects
+  void Button2Click();  // 中止: stops the census within a moment; what is counted stays
+  bool Running() const { return Run != nullptr; }
+
+  // What the page shows: the rule, the census (empty when none) and its rows, in order.
+  const TRuleBounds& ShownRule() const { return Shown.Rule; }
+  const TCensus& ShownCensus() const { return Shown.Census; }
+  const std::vector<std::pair<std::string, TCensusObject>>& Rows() const { return RowsShown; }
+  // The buttons of a row: 盤に置く and コピー.
+  QPushButton* PlaceButton(int row) const;
+  QPushButton* CopyButton(int row) const;
+  // 盤に置く and コピー of a row.
+  void PlaceRow(int row);
+  void CopyRow(int row) const;
+
+  QLabel* Label3;
+  QLabel* Label4;
+  TSpinEdit* SpinEdit1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QProgressBar* ProgressBar1;
+  QLabel* Label5;
+  QTableWidget* ListView2;
+  QLabel* Label6;
+
+ signals:
+  // 盤に置く: the object's cells, to stand alone at the board's centre.
+  void PlaceWanted(const TGridPattern& cells);
+
+ private:
+  // Takes what the census has counted so far, and notices its end.
+  void Poll();
+  // The census of the rule in the settings window, from the book, or none.
+  void ShowCurrentRule();
+  void ShowCensus(const TCensusEntry& entry, bool taken);
+  void ShowRow(int row, const std::string& code, const TCensusObject& object, std::uint64_t total);
+  void AddButtons(int row);
+  QPixmap Drawing(const std::string& code);
+  TGridPattern CellsOf(int row) const;
+
+  TCensusBook& Book;
+  TRuleBounds CurrentRule{};
+  std::unique_ptr<TCensusRun> Run;
+  TCensusEntry RunAsked;  // the rule and soups of the census that runs
+  TCensusEntry Shown;
+  std::vector<std::pair<std::string, TCensusObject>> RowsShown;
+  QHash<QString, QPixmap> Drawings;  // by code
+  QTimer Poller;
+};
