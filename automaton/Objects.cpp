@@ -202,54 +202,12 @@ bool OnGrid(TGridCell cell) {
   return cell.X >= 0 && cell.X < RleWidth && cell.Y >= 0 && cell.Y < RleHeight;
 }
 
-int GridIndex(TGridCell cell) {
-  return cell.Y * RleWidth + cell.X;
-}
-
 int FindRoot(std::vector<int>& parent, int at) {
   while (parent[static_cast<std::size_t>(at)] != at) {
     at = parent[static_cast<std::size_t>(at)] =
         parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(at)])];
   }
   return at;
-}
-
-// The cells of a board's grid split into groups of cells that lie within two neighbour steps of
-// each other, directly or through other cells of the group: two cells further apart share no
-// neighbour, so neither can change the other's next generation.
-std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
-  static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
-  static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
-  std::vector<int> indexOf(std::size_t{RleWidth} * RleHeight, -1);
-  for (std::size_t at = 0; at < cells.size(); ++at) {
-    indexOf[static_cast<std::size_t>(GridIndex(cells[at]))] = static_cast<int>(at);
-  }
-  std::vector<int> parent(cells.size());
-  std::iota(parent.begin(), parent.end(), 0);
-  for (std::size_t at = 0; at < cells.size(); ++at) {
-    const TGridCell cell = cells[at];
-    for (const TGridCell& offset : IsUpTriangle(cell) ? upOffsets : downOffsets) {
-      const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
-      if (!OnGrid(other)) {
-        continue;
-      }
-      const int near = indexOf[static_cast<std::size_t>(GridIndex(other))];
-      if (near >= 0) {
-        parent[static_cast<std::size_t>(FindRoot(parent, near))] =
-            FindRoot(parent, static_cast<int>(at));
-      }
-    }
-  }
-  std::map<int, TGridPattern> groups;
-  for (std::size_t at = 0; at < cells.size(); ++at) {
-    groups[FindRoot(parent, static_cast<int>(at))].push_back(cells[at]);
-  }
-  std::vector<TGridPattern> result;
-  result.reserve(groups.size());
-  for (auto& [root, group] : groups) {
-    result.push_back(std::move(group));
-  }
-  return result;
 }
 
 // The board's own cycle when its living pattern as it stands comes back on the board within
@@ -520,10 +478,11 @@ TPassEnd CheckPass(const TGridPattern& living, std::vector<TPart> parts, const T
 // start when it could not go on; every such pass joins parts or lengthens the check, so there
 // are at most as many as there are parts and lengths up to the cap.
 std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts,
-                            const TRuleBounds& rule, int boardPeriod, const TObjectLimits& limits) {
+                            const TRuleBounds& rule, int boardPeriod, const TObjectLimits& limits,
+                            const TObjectClassifier& classify) {
   const TPackRule pack = PackRule(rule);
   for (TPart& part : parts) {
-    part.Class = ClassifyObject(part.Cells, rule, limits);
+    part.Class = classify(part.Cells);
   }
   int checked = -1;
   while (parts.size() > 1) {
@@ -535,7 +494,7 @@ std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts
     parts = std::move(end.Parts);
     for (TPart& part : parts) {
       if (part.Joined) {
-        part.Class = ClassifyObject(part.Cells, rule, limits);
+        part.Class = classify(part.Cells);
         part.Joined = false;
       }
     }
@@ -545,6 +504,38 @@ std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts
     checked = end.Complete ? generations : -1;
   }
   return parts;
+}
+
+// The living cells split into objects: grouped over `phases` (every cell living in some phase
+// of the pattern's cycle, or the living cells themselves), each group keeping the cells that
+// live now, and groups that act on each other joined.
+std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern& phases,
+                                  const TRuleBounds& rule, int period, const TObjectLimits& limits,
+                                  const TObjectClassifier& classify) {
+  std::vector<TPart> parts;
+  for (const TGridPattern& group : CloseGroups(phases)) {
+    TPart part;
+    std::set_intersection(group.begin(), group.end(), living.begin(), living.end(),
+                          std::back_inserter(part.Cells));
+    if (!part.Cells.empty()) {
+      parts.push_back(std::move(part));
+    }
+  }
+  return Separate(living, std::move(parts), rule, period, limits, classify);
+}
+
+// Every cell living in some generation of the first `period` from `cells` on the free plane.
+TGridPattern PlanePhases(const TGridPattern& cells, const TPackRule& rule, int period) {
+  std::set<TGridCell> seen(cells.begin(), cells.end());
+  TFreePlane plane(cells);
+  TFreePlane next;
+  for (int generation = 1; generation < period; ++generation) {
+    plane.StepInto(next, rule);
+    std::swap(plane, next);
+    const TGridPattern now = plane.Cells();
+    seen.insert(now.begin(), now.end());
+  }
+  return {seen.begin(), seen.end()};
 }
 
 // Alone on the board an object runs as on the free plane until the free plane has a cell off
@@ -574,6 +565,64 @@ bool ByWall(const TGridPattern& cells, const TObjectClass& c, const TPackRule& r
 
 bool RuleMakesObjects(const TRuleBounds& rule) {
   return !(rule.EmptyLower <= 0 && rule.EmptyUpper > 0);
+}
+
+std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
+  static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
+  static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
+  std::vector<TGridCell> sorted = cells;
+  std::sort(sorted.begin(), sorted.end());
+  const auto indexOf = [&](TGridCell cell) {
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), cell);
+    return at != sorted.end() && *at == cell ? static_cast<int>(at - sorted.begin()) : -1;
+  };
+  std::vector<int> parent(sorted.size());
+  std::iota(parent.begin(), parent.end(), 0);
+  for (std::size_t at = 0; at < sorted.size(); ++at) {
+    const TGridCell cell = sorted[at];
+    for (const TGridCell& offset : IsUpTriangle(cell) ? upOffsets : downOffsets) {
+      // Each pair is seen from both ends; looking forward only halves the searches.
+      const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
+      if (other < cell) {
+        continue;
+      }
+      const int near = indexOf(other);
+      if (near >= 0) {
+        parent[static_cast<std::size_t>(FindRoot(parent, near))] =
+            FindRoot(parent, static_cast<int>(at));
+      }
+    }
+  }
+  std::map<int, TGridPattern> groups;
+  for (std::size_t at = 0; at < sorted.size(); ++at) {
+    groups[FindRoot(parent, static_cast<int>(at))].push_back(sorted[at]);
+  }
+  std::vector<TGridPattern> result;
+  result.reserve(groups.size());
+  for (auto& [root, group] : groups) {
+    result.push_back(std::move(group));
+  }
+  return result;
+}
+
+std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,
+                                           const TObjectLimits& limits, int period,
+                                           const TObjectClassifier& classify) {
+  std::vector<TPlaneObject> objects;
+  if (!RuleMakesObjects(rule) || cells.empty()) {
+    return objects;
+  }
+  const TObjectClassifier alone = classify ? classify : [&](const TGridPattern& part) {
+    return ClassifyObject(part, rule, limits);
+  };
+  const TGridPattern phases = period > 1 ? PlanePhases(cells, PackRule(rule), period) : cells;
+  for (TPart& part : SplitIntoParts(cells, phases, rule, period, limits, alone)) {
+    objects.push_back({std::move(part.Cells), std::move(part.Class)});
+  }
+  std::sort(objects.begin(), objects.end(), [](const TPlaneObject& a, const TPlaneObject& b) {
+    return a.Cells.front() < b.Cells.front();
+  });
+  return objects;
 }
 
 TObjectClass ClassifyObject(const TGridPattern& cells, const TRuleBounds& rule,
@@ -641,17 +690,10 @@ std::vector<TBoardObject> FindObjects(const TBoard& board, const TRuleBounds& ru
   // On an oscillating board the groups come from every phase, so that a rotor whose phases
   // lie apart stays whole; each group keeps the cells that live now.
   const TBoardCycle cycle = BoardCycle(board, rule, limits.Generations);
-  std::vector<TPart> parts;
-  for (const TGridPattern& group : CloseGroups(cycle.Phases)) {
-    TPart part;
-    std::set_intersection(group.begin(), group.end(), living.begin(), living.end(),
-                          std::back_inserter(part.Cells));
-    if (!part.Cells.empty()) {
-      parts.push_back(std::move(part));
-    }
-  }
   const TPackRule pack = PackRule(rule);
-  std::vector<TPart> separated = Separate(living, std::move(parts), rule, cycle.Period, limits);
+  std::vector<TPart> separated =
+      SplitIntoParts(living, cycle.Phases, rule, cycle.Period, limits,
+                     [&](const TGridPattern& part) { return ClassifyObject(part, rule, limits); });
   for (TPart& part : separated) {
     const bool byWall = ByWall(part.Cells, part.Class, pack, limits);
     objects.push_back({std::move(part.Cells), std::move(part.Class), byWall});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,30 @@ bool RuleMakesObjects(const TRuleBounds& rule);
 // space itself fills.
 TObjectClass ClassifyObject(const TGridPattern& cells, const TRuleBounds& rule,
                             const TObjectLimits& limits = {});
+
+// The cells split into groups of cells that lie within two neighbour steps of each other,
+// directly or through other cells of the group: two cells further apart share no neighbour, so
+// neither can change the other's next generation. Each group sorted; the cells anywhere on the
+// free plane.
+std::vector<TGridPattern> CloseGroups(const TGridPattern& cells);
+
+// One object of a pattern on the free plane.
+struct TPlaneObject {
+  TGridPattern Cells;  // its living cells as the pattern stands
+  TObjectClass Class;
+};
+
+// What classifies a part: ClassifyObject under the rule and limits unless a caller (a census
+// with a cache) gives its own, which must answer as ClassifyObject does.
+using TObjectClassifier = std::function<TObjectClass(const TGridPattern& cells)>;
+
+// Splits a pattern on the free plane into objects and classifies each one, as FindObjects does
+// for a board: in the order of their top-left cells, and together holding every cell once.
+// When `period` > 0 the pattern is taken to come back after that many generations, and cells
+// are grouped over every phase. Nothing under a rule that does not make objects.
+std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,
+                                           const TObjectLimits& limits = {}, int period = 0,
+                                           const TObjectClassifier& classify = {});
 
 // One object of a board.
 struct TBoardObject {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "automaton/GridCell.h"
+#include "automaton/Objects.h"
+#include "automaton/RuleSettings.h"
+
+// ClassifyObject under one rule and limits, remembering its answers: the same small objects
+// come back in nearly every soup of a census, so most of them are classified once. Patterns
+// are looked up by their cells moved as Normalise moves them, which changes no part of the
+// class. When it holds MaxEntries answers it forgets them all, so that memory stays bounded.
+class TObjectClassCache {
+ public:
+  static constexpr std::size_t MaxEntries = 1 << 14;
+  static constexpr std::size_t MaxCells = 256;  // larger patterns are classified every time
+
+  TObjectClassCache(const TRuleBounds& rule, const TObjectLimits& limits);
+
+  TObjectClass Classify(const TGridPattern& cells);
+  std::size_t Size() const { return Known.size(); }
+
+ private:
+  struct THash {
+    std::size_t operator()(const TGridPattern& cells) const;
+  };
+
+  TRuleBounds Rule;
+  TObjectLimits Limits;
+  std::unordered_map<TGridPattern, TObjectClass, THash> Known;
+};

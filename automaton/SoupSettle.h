@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <stop_token>
+
+#include "automaton/BoardPack.h"
+#include "automaton/Census.h"
+#include "automaton/FreePlane.h"
+#include "automaton/GridCell.h"
+
+// The longest runs of empty rows and of empty columns that lie between living cells, in grid
+// units: where they grow, something is flying away from the rest.
+struct TPlaneGaps {
+  int Rows = 0;
+  int Columns = 0;
+};
+
+// What the census's settling logic needs of the plane that a soup runs on, so that the same
+// logic runs on the free plane's bit rows and on a plane stepped cell by cell.
+class TSoupPlane {
+ public:
+  TSoupPlane() = default;
+  TSoupPlane(const TSoupPlane&) = delete;
+  TSoupPlane& operator=(const TSoupPlane&) = delete;
+  virtual ~TSoupPlane() = default;
+
+  virtual void Reset(const TGridPattern& cells) = 0;
+  virtual void Step(const TPackRule& rule) = 0;
+  virtual int Population() const = 0;
+  virtual TGridBox Box() const = 0;
+  virtual TGridPattern Cells() const = 0;  // sorted
+  // The same for the same cells in the same places; equal hashes, not always equal cells.
+  virtual std::uint64_t PlacedHash() const = 0;
+  virtual TPlaneGaps Gaps() const;  // from Cells(), unless a plane knows better
+};
+
+// The free plane in bit rows, as the census runs its soups.
+class TFreeSoupPlane final : public TSoupPlane {
+ public:
+  void Reset(const TGridPattern& cells) override;
+  void Step(const TPackRule& rule) override;
+  int Population() const override { return Plane.Population(); }
+  TGridBox Box() const override { return Plane.Box(); }
+  TGridPattern Cells() const override { return Plane.Cells(); }
+  std::uint64_t PlacedHash() const override;
+  TPlaneGaps Gaps() const override;
+
+ private:
+  TFreePlane Plane;
+  TFreePlane Next;
+};
+
+// Runs the soup on `plane` until it settles, explodes or reaches the options' generations, as
+// RunSoup describes; the rule must make objects.
+TSoupRun SettleSoup(TSoupPlane& plane, const TGridPattern& soup, const TCensusOptions& options,
+                    const std::stop_token& stop);
+
+// The bounds past which a soup has exploded.
+inline constexpr int ExplodedCells = 2000;
+inline constexpr int ExplodedExtent = 320;
