@@ -18,7 +18,7 @@ TCensusBook::TRuleKey TCensusBook::KeyOf(const TRuleBounds& rule) {
 }
 
 void TCensusBook::Keep(TCensusEntry entry) {
-  const TRuleKey key = KeyOf(entry.Rule);
+  const TRuleKey key = KeyOf(entry.Options.Rule);
   Entries.insert_or_assign(key, std::move(entry));
 }
 

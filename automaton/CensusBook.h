@@ -9,10 +9,10 @@
 #include "automaton/ObjectCode.h"
 #include "automaton/RuleSettings.h"
 
-// A census as the session keeps it: the bounds it was taken under and how many soups were
-// asked for, more than it counts when it was stopped.
+// A census as the session keeps it: its rule, seed, density and generations, and how many soups
+// were asked for, more than it counts when it was stopped.
 struct TCensusEntry {
-  TRuleBounds Rule;
+  TCensusOptions Options;
   std::uint64_t SoupsAsked = 0;
   TCensus Census;
 
@@ -24,7 +24,7 @@ struct TCensusEntry {
 // (2, 9) both admit 2 to 6, (4, 4) and (6, 1) none.
 class TCensusBook {
  public:
-  // Keeps the census of its rule, in place of any the rule had.
+  // Keeps the census of its rule, in place of any the rule had, whatever its other options.
   void Keep(TCensusEntry entry);
   // The census of the rule, or null when it has none; valid until the next Keep.
   const TCensusEntry* Find(const TRuleBounds& rule) const;

@@ -106,9 +106,7 @@ TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book) : QWidget(parent), 
   ListView2->setWordWrap(false);
   ListView2->setTextElideMode(Qt::ElideRight);
 
-  const TCensusOptions options = CensusOptions({});
-  Label6 = PlaceControl<QLabel>(this, "Label6", {8, ListTop + ListHeight + 4, width, 40},
-                                CensusSoupNote(options.Density, options.Generations));
+  Label6 = PlaceControl<QLabel>(this, "Label6", {8, ListTop + ListHeight + 4, width, 40});
   setFixedSize(width + 16, ListTop + ListHeight + 4 + 40 + 8);
   setTabOrder(SpinEdit1, Button1);
   setTabOrder(Button1, Button2);
@@ -127,28 +125,28 @@ int TCensusPage::CensusThreads() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
 }
 
-TCensusOptions TCensusPage::CensusOptions(const TRuleBounds& rule) {
+TCensusOptions TCensusPage::CensusOptions(const TRuleBounds& rule, int density) {
   TCensusOptions options;
   options.Rule = rule;
+  options.Density = std::clamp(density, DensityRange.Min, DensityRange.Max);
   return options;
 }
 
-void TCensusPage::SetRule(const TRuleBounds& rule) {
-  CurrentRule = rule;
+void TCensusPage::SetSettings(const TRuleBounds& rule, int density) {
+  Current = CensusOptions(rule, density);
   if (!Run) {
     ShowCurrentRule();
   }
 }
 
 void TCensusPage::Button1Click() {
-  if (Run || !RuleMakesObjects(CurrentRule)) {
+  if (Run || !RuleMakesObjects(Current.Rule)) {
     return;
   }
   const int soups = std::clamp(SpinEdit1->Value(), CensusSoupsRange.Min, CensusSoupsRange.Max);
   SpinEdit1->SetValue(soups);
-  RunAsked = {CurrentRule, static_cast<std::uint64_t>(soups), {}};
-  Run = std::make_unique<TCensusRun>(CensusOptions(CurrentRule), 0, RunAsked.SoupsAsked,
-                                     CensusThreads());
+  RunAsked = {Current, static_cast<std::uint64_t>(soups), {}};
+  Run = std::make_unique<TCensusRun>(Current, 0, RunAsked.SoupsAsked, CensusThreads());
   ProgressBar1->setRange(0, soups);
   ProgressBar1->setValue(0);
   ShowCensus(RunAsked, true);
@@ -184,8 +182,8 @@ void TCensusPage::Poll() {
 }
 
 void TCensusPage::ShowCurrentRule() {
-  const TCensusEntry* kept = Book.Find(CurrentRule);
-  ShowCensus(kept ? *kept : TCensusEntry{CurrentRule, 0, {}}, kept != nullptr);
+  const TCensusEntry* kept = Book.Find(Current.Rule);
+  ShowCensus(kept ? *kept : TCensusEntry{Current, 0, {}}, kept != nullptr);
   if (!kept) {
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
@@ -201,8 +199,9 @@ void TCensusPage::ShowCensus(const TCensusEntry& entry, bool taken) {
   }
   Shown = entry;
   const TCensus& census = Shown.Census;
-  const bool makesObjects = RuleMakesObjects(Shown.Rule);
-  Label3->setText(CensusRuleText(Shown.Rule));
+  const bool makesObjects = RuleMakesObjects(Shown.Options.Rule);
+  Label3->setText(CensusRuleText(Shown.Options.Rule));
+  Label6->setText(CensusSoupNote(Shown.Options.Density, Shown.Options.Generations));
   if (!makesObjects) {
     Label5->setText(NoObjectsText());
   } else if (!taken) {
@@ -307,7 +306,7 @@ void TCensusPage::CopyRow(int row) const {
   const TGridPattern cells = CellsOf(row);
   if (!cells.empty()) {
     const auto& [code, object] = RowsShown[static_cast<std::size_t>(row)];
-    CopyObjectRle(cells, object.Kind, code, Shown.Rule);
+    CopyObjectRle(cells, object.Kind, code, Shown.Options.Rule);
   }
 }
 

@@ -24,11 +24,11 @@ class TSpinEdit;
 // How many soups a census takes, as the page's field offers it.
 inline constexpr TSettingRange CensusSoupsRange{1, 1'000'000, 10'000, 1'000};
 
-// The objects window's 図鑑 page: a census of the rule now in the settings window, run on
-// threads of its own while the main window's ticks go on. Its rows fill in as soups finish,
-// the most numerous object first; each row's buttons put its object alone on the board or copy
-// it as RLE. A finished or stopped census goes into the session's book, and coming back to its
-// rule shows it again.
+// The objects window's 図鑑 page: a census of the rule and density now in the settings window, run
+// on threads of its own while the main window's ticks go on. Its rows fill in as soups finish, the
+// most numerous object first; each row's buttons put its object alone on the board or copy it as
+// RLE. A finished or stopped census goes into the session's book, and coming back to its rule shows
+// it again.
 class TCensusPage : public QWidget {
   Q_OBJECT
 
@@ -38,17 +38,20 @@ class TCensusPage : public QWidget {
 
   // Every core but one, which the main window's ticks keep.
   static int CensusThreads();
-  // The census that 開始 takes of a rule: the census's own seed, density and generations.
-  static TCensusOptions CensusOptions(const TRuleBounds& rule);
+  // The census that 開始 takes: the rule, soups filled at one in `density` (brought into
+  // DensityRange), and the census's own seed and generations.
+  static TCensusOptions CensusOptions(const TRuleBounds& rule, int density);
 
-  // The rule now in the settings window; the page shows its census unless one is running.
-  void SetRule(const TRuleBounds& rule);
+  // The rule and density now in the settings window; the page shows the rule's census unless
+  // one is running.
+  void SetSettings(const TRuleBounds& rule, int density);
   void Button1Click();  // 開始: a census of the rule, unless one runs or it has no objects
   void Button2Click();  // 中止: stops the census within a moment; what is counted stays
   bool Running() const { return Run != nullptr; }
 
   // What the page shows: the rule, the census (empty when none) and its rows, in order.
-  const TRuleBounds& ShownRule() const { return Shown.Rule; }
+  const TRuleBounds& ShownRule() const { return Shown.Options.Rule; }
+  const TCensusOptions& ShownOptions() const { return Shown.Options; }
   const TCensus& ShownCensus() const { return Shown.Census; }
   const std::vector<std::pair<std::string, TCensusObject>>& Rows() const { return RowsShown; }
   // The buttons of a row: 盤に置く and コピー.
@@ -84,7 +87,7 @@ class TCensusPage : public QWidget {
   TGridPattern CellsOf(int row) const;
 
   TCensusBook& Book;
-  TRuleBounds CurrentRule{};
+  TCensusOptions Current;  // what 開始 would take
   std::unique_ptr<TCensusRun> Run;
   TCensusEntry RunAsked;  // the rule and soups of the census that runs
   TCensusEntry Shown;

@@ -208,20 +208,24 @@ void TMainForm::C4Click() {
     const auto listBoard = [this] {
       RunGuarded([this] { FormObjects->SetBoard(Board, Settings().Bounds); });
     };
-    const auto followRule = [this] {
-      RunGuarded([this] { FormObjects->SetCensusRule(Settings().Bounds); });
+    const auto followSettings = [this] {
+      RunGuarded([this] {
+        const TRuleSettings settings = Settings();
+        FormObjects->SetCensusSettings(settings.Bounds, settings.Density);
+      });
     };
     connect(this, &TMainForm::BoardChanged, FormObjects, listBoard);
     connect(FormObjects, &TFormObjects::BoardWanted, this, listBoard);
     if (FormConfig) {
       connect(FormConfig, &TFormConfig::BoundsChanged, FormObjects, listBoard);
-      connect(FormConfig, &TFormConfig::BoundsChanged, FormObjects, followRule);
+      connect(FormConfig, &TFormConfig::BoundsChanged, FormObjects, followSettings);
+      connect(FormConfig->SpinEdit5, &TSpinEdit::TextChanged, FormObjects, followSettings);
     }
     connect(FormObjects, &TFormObjects::OutlineChanged, this,
             [this](const TGridPattern& cells) { SetOutline(cells); });
     connect(FormObjects, &TFormObjects::PlaceWanted, this,
             [this](const TGridPattern& cells) { RunGuarded([&] { PlaceObject(cells); }); });
-    followRule();
+    followSettings();
   }
   FormObjects->show();
   FormObjects->raise();

@@ -124,7 +124,7 @@ QString CensusNotTakenText() {
 
 QString CensusSoupNote(int density, int generations) {
   return QStringLiteral(
-             "スープは %1 × %1 のペア (三角形 %2 個) を 1/%3 で埋め、"
+             "スープは %1 × %1 のペア (三角形 %2 個) を 1/%3 で埋め (設定の発生条件)、"
              "最大 %4 世代動かします。\n"
              "盤に置く: その物体だけを盤の中央に置きます (元に戻せます)。")
       .arg(SoupSide)

@@ -156,8 +156,8 @@ void TFormObjects::FitPage() {
   }
 }
 
-void TFormObjects::SetCensusRule(const TRuleBounds& rule) {
-  TabSheet2->SetRule(rule);
+void TFormObjects::SetCensusSettings(const TRuleBounds& rule, int density) {
+  TabSheet2->SetSettings(rule, density);
 }
 
 void TFormObjects::SetBoard(const TBoard& board, const TRuleBounds& rule) {

@@ -37,8 +37,8 @@ class TFormObjects : public QWidget {
   // The board to list, with the rule it runs under; it is copied. Does nothing while the
   // window is hidden: showing it asks for the board again.
   void SetBoard(const TBoard& board, const TRuleBounds& rule);
-  // The rule now in the settings window, for the 図鑑 page, hidden or not.
-  void SetCensusRule(const TRuleBounds& rule);
+  // The rule and density now in the settings window, for the 図鑑 page, hidden or not.
+  void SetCensusSettings(const TRuleBounds& rule, int density);
 
   // Whether the objects of the last board given are still being found.
   bool Searching() const { return Shown != Requested; }

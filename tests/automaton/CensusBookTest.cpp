@@ -6,7 +6,7 @@ namespace {
 
 TCensusEntry EntryOf(const TRuleBounds& rule, std::uint64_t settled) {
   TCensusEntry entry;
-  entry.Rule = rule;
+  entry.Options.Rule = rule;
   entry.SoupsAsked = settled;
   entry.Census.Settled = settled;
   entry.Census.Objects["xs6_0333"] = {okStill, 1, 0, 0, 6, 3 * settled};
@@ -39,7 +39,7 @@ TEST(CensusBook, KeepsOneCensusPerSetOfAdmittedCounts) {
     EXPECT_EQ(found != nullptr, c.Same);
     if (found) {
       EXPECT_EQ(found->Census.Settled, 10u);
-      EXPECT_EQ(found->Rule, (TRuleBounds{2, 7, 6, 1}));
+      EXPECT_EQ(found->Options.Rule, (TRuleBounds{2, 7, 6, 1}));
     }
   }
 

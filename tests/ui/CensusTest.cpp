@@ -26,7 +26,9 @@
 
 namespace {
 
-// Makes spaceships, and its soups settle quickly.
+// Its soups settle into dozens of kinds of still lifes and oscillators.
+constexpr TRuleBounds ManyObjects{2, 4, 3, 5};
+// Makes spaceships; its soups settle only when sparse.
 constexpr TRuleBounds ShipRule{3, 4, 2, 3};
 
 // The windows with the objects window open on its 図鑑 page, the settings holding a rule.
@@ -82,16 +84,16 @@ class CensusTest : public QObject {
   // numerous first, every figure as the first page writes it, the shares adding up to 100 %.
   void aCensusFillsTheTable() {
     TCensusWindows w;
-    QVERIFY(w.Open(ShipRule));
+    QVERIFY(w.Open(ManyObjects));
     QCOMPARE(w.Main.Objects()->PageControl1->tabText(0), QStringLiteral("盤面"));
     QCOMPARE(w.Main.Objects()->PageControl1->tabText(1), QStringLiteral("図鑑"));
     QCOMPARE(w.Page->SpinEdit1->Value(), 10000);
     QCOMPARE(w.Page->Label5->text(), CensusNotTakenText());
     QVERIFY(w.Census(300));
 
-    const TCensus expected = CensusRange(TCensusPage::CensusOptions(ShipRule), 0, 300);
+    const TCensus expected = CensusRange(TCensusPage::CensusOptions(ManyObjects, 2), 0, 300);
     QVERIFY(w.Page->ShownCensus() == expected);
-    QVERIFY(w.Page->ShownRule() == ShipRule);
+    QVERIFY(w.Page->ShownRule() == ManyObjects);
     QCOMPARE(w.Page->Label5->text(),
              CensusSoupsText(expected.Settled, expected.Exploded, expected.Unresolved, 300));
     QCOMPARE(w.Page->ProgressBar1->value(), 300);
@@ -124,14 +126,14 @@ class CensusTest : public QObject {
     // Each share is rounded to 0.005 %.
     QVERIFY2(std::abs(shares - 100) <= 0.005 * static_cast<double>(rows.size()),
              qPrintable(QString::number(shares)));
-    QVERIFY(w.Main.Censuses().Find(ShipRule) != nullptr);
+    QVERIFY(w.Main.Censuses().Find(ManyObjects) != nullptr);
   }
 
   // 盤に置く puts the object alone at the board's centre, as one change that Ctrl+Z takes
   // back; コピー puts the same cells on the clipboard with the rule.
   void placingAnObjectIsOneUndoableChange() {
     TCensusWindows w;
-    QVERIFY(w.Open(ShipRule));
+    QVERIFY(w.Open(ManyObjects));
     QVERIFY(w.Census(200));
     QVERIFY(!w.Page->Rows().empty());
     const TGridPattern before = LivingCells(TMainForm::Board);
@@ -150,7 +152,7 @@ class CensusTest : public QObject {
     const auto read =
         ReadRle(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     QVERIFY2(std::holds_alternative<TRlePattern>(read), text.constData());
-    QVERIFY(std::get<TRlePattern>(read).Bounds == ShipRule);
+    QVERIFY(std::get<TRlePattern>(read).Bounds == ManyObjects);
     QCOMPARE(LivingCells(std::get<TRlePattern>(read).Board), Centred(code));
     QVERIFY(text.contains(code.c_str()));
   }
@@ -158,14 +160,14 @@ class CensusTest : public QObject {
   // 中止 stops the census at once; the soups counted so far stay shown, and in the book.
   void stoppingKeepsWhatWasCounted() {
     TCensusWindows w;
-    QVERIFY(w.Open(ShipRule));
+    QVERIFY(w.Open(ManyObjects));
     w.Start(CensusSoupsRange.Max);
     QVERIFY(w.Page->Running());
     QVERIFY(!w.Page->Button1->isEnabled());
     QVERIFY(QTest::qWaitFor([&] { return w.Page->ShownCensus().Soups() > 0; }, 20000));
     QTest::mouseClick(w.Page->Button2, Qt::LeftButton);
     QVERIFY(!w.Page->Running());
-    const TCensusEntry* kept = w.Main.Censuses().Find(ShipRule);
+    const TCensusEntry* kept = w.Main.Censuses().Find(ManyObjects);
     QVERIFY(kept && kept->Stopped());
     QVERIFY(kept->Census.Soups() > 0);
     QVERIFY(w.Page->ShownCensus() == kept->Census);
@@ -178,7 +180,7 @@ class CensusTest : public QObject {
   // running it.
   void comingBackToARuleShowsItsCensus() {
     TCensusWindows w;
-    QVERIFY(w.Open(ShipRule));
+    QVERIFY(w.Open(ManyObjects));
     QVERIFY(w.Census(100));
     const TCensus first = w.Page->ShownCensus();
     QVERIFY(w.Page->ListView2->rowCount() > 0);
@@ -188,7 +190,7 @@ class CensusTest : public QObject {
     QCOMPARE(w.Page->Label5->text(), CensusNotTakenText());
     QCOMPARE(w.Page->ListView2->rowCount(), 0);
 
-    w.Config.SetBounds(ShipRule);
+    w.Config.SetBounds(ManyObjects);
     QVERIFY(!w.Page->Running());
     QVERIFY(w.Page->ShownCensus() == first);
     QCOMPARE(w.Page->ListView2->rowCount(), static_cast<int>(first.Objects.size()));
@@ -208,20 +210,25 @@ class CensusTest : public QObject {
     w.Page->Button1Click();
     QVERIFY(!w.Page->Running());
     QCOMPARE(w.Page->ListView2->rowCount(), 0);
-    w.Config.SetBounds(ShipRule);
+    w.Config.SetBounds(ManyObjects);
     QVERIFY(w.Page->Button1->isEnabled());
   }
 
   // The atlas's tooltip for a rule with a census adds its commonest object and whether it
-  // has spaceships; other rules' tooltips are as they were.
+  // has spaceships; other rules' tooltips are as they were. The soups are filled as the
+  // settings' 発生条件 says.
   void theAtlasTellsOfTheCensus() {
     TCensusWindows w;
     QVERIFY(w.Open(ShipRule));
+    w.Config.SpinEdit5->SetValue(10);
     QVERIFY(w.Census(200));
+    QCOMPARE(w.Page->ShownOptions().Density, 10);
+    QVERIFY(w.Page->ShownCensus() == CensusRange(TCensusPage::CensusOptions(ShipRule, 10), 0, 200));
     w.Main.C3->trigger();
     TAtlasMap* map = w.Main.Atlas()->Map;
     const QString line = CensusTipLine(NoteOfCensus(w.Page->ShownCensus()));
-    QVERIFY(line.startsWith(QStringLiteral("図鑑: 最多は ")));
+    QVERIFY2(line.startsWith(QStringLiteral("図鑑: 最多は 宇宙船 xq")), qPrintable(line));
+    QVERIFY(line.endsWith(QStringLiteral("宇宙船あり")));
     QCOMPARE(map->SquareTip(RuleSetIndex(ShipRule)),
              AtlasTip(ShipRule, map->Result(RuleSetIndex(ShipRule))) + "\n" + line);
     const TRuleBounds other{2, 4, 2, 4};
