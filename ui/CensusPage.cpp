@@ -5,9 +5,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
-#include <numeric>
 #include <optional>
 #include <thread>
 
@@ -16,63 +15,35 @@
 #include "platform/EventHandler.h"
 #include "platform/PlaceControl.h"
 #include "platform/SpinEdit.h"
+#include "ui/CensusRows.h"
 #include "ui/ObjectShare.h"
 #include "ui/ObjectTexts.h"
 #include "view/ObjectDrawing.h"
 
 namespace {
 
-enum TColumn { coDrawing, coKind, coPeriod, coMotion, coCells, coCount, coShare, coButtons };
-
-struct TColumnSpec {
-  // cppcheck-suppress unusedStructMember ; read in the constructor, which cppcheck misses
-  const char* Title;
-  int Width;
-};
-
-constexpr TColumnSpec Columns[] = {
-    {"図", ObjectDrawingWidth + 8},
-    {"種類・符号", 124},
-    {"周期", 40},
-    {"移動", 64},
-    {"セル数", 52},
-    {"個数", 56},
-    {"割合", 60},
-    {"", 148},
-};
-constexpr int ColumnCount = static_cast<int>(std::size(Columns));
-
 // Often enough that rows appear as soups finish, rarely enough to cost the ticks nothing.
 constexpr int PollMilliseconds = 150;
 
-// Pictures are dropped past this many, when the next census is shown.
-constexpr int MaxDrawings = 1024;
+// The most numerous objects shown: a rule whose soups leave a different object each would
+// otherwise fill the list with thousands of rows, each with its buttons, at every poll.
+constexpr std::size_t MaxRows = 500;
 
 constexpr int ListTop = 80;
 constexpr int ListHeight = 412;
 
 int ListWidth() {
-  const int width =
-      std::accumulate(std::begin(Columns), std::end(Columns), 0,
-                      [](int sum, const TColumnSpec& column) { return sum + column.Width; });
+  int width = 0;
+  for (int column = 0; column < TCensusRows::ColumnCount; ++column) {
+    width += TCensusRows::ColumnWidth(column);
+  }
   return width + 2 + 18;  // the frame, and room for the scroll bar
-}
-
-// A census object as the first page's words for an object take it.
-TObjectClass ClassOf(const std::string& code, const TCensusObject& object) {
-  TObjectClass shown;
-  shown.Kind = object.Kind;
-  shown.Period = object.Period;
-  shown.Dx = object.Dx;
-  shown.Dy = object.Dy;
-  shown.MinCells = shown.MaxCells = object.Cells;
-  shown.Code = code;
-  return shown;
 }
 
 }  // namespace
 
-TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book) : QWidget(parent), Book(book) {
+TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book)
+    : QWidget(parent), Book(book), Model(new TCensusRows(this)) {
   const int width = ListWidth();
   Label3 = PlaceControl<QLabel>(this, "Label3", {8, 8, width, 16});
   Label4 = PlaceControl<QLabel>(this, "Label4", {8, 34, 56, 16}, QStringLiteral("スープ数"));
@@ -86,14 +57,11 @@ TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book) : QWidget(parent), 
   ProgressBar1 = PlaceControl<QProgressBar>(this, "ProgressBar1", {292, 32, width - 284, 21});
   Label5 = PlaceControl<QLabel>(this, "Label5", {8, 60, width, 16});
 
-  ListView2 = PlaceControl<QTableWidget>(this, "ListView2", {8, ListTop, width, ListHeight});
-  ListView2->setColumnCount(ColumnCount);
-  QStringList titles;
-  for (int column = 0; column < ColumnCount; ++column) {
-    titles << QString::fromUtf8(Columns[column].Title);
-    ListView2->setColumnWidth(column, Columns[column].Width);
+  ListView2 = PlaceControl<QTableView>(this, "ListView2", {8, ListTop, width, ListHeight});
+  ListView2->setModel(Model);
+  for (int column = 0; column < TCensusRows::ColumnCount; ++column) {
+    ListView2->setColumnWidth(column, TCensusRows::ColumnWidth(column));
   }
-  ListView2->setHorizontalHeaderLabels(titles);
   ListView2->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   ListView2->verticalHeader()->hide();
   ListView2->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -194,9 +162,6 @@ void TCensusPage::ShowCurrentRule() {
 }
 
 void TCensusPage::ShowCensus(const TCensusEntry& entry, bool taken) {
-  if (Drawings.size() > MaxDrawings) {
-    Drawings.clear();
-  }
   Shown = entry;
   const TCensus& census = Shown.Census;
   const bool makesObjects = RuleMakesObjects(Shown.Options.Rule);
@@ -207,53 +172,26 @@ void TCensusPage::ShowCensus(const TCensusEntry& entry, bool taken) {
   } else if (!taken) {
     Label5->setText(CensusNotTakenText());
   } else {
-    Label5->setText(
-        CensusSoupsText(census.Settled, census.Exploded, census.Unresolved, Shown.SoupsAsked));
+    QString soups =
+        CensusSoupsText(census.Settled, census.Exploded, census.Unresolved, Shown.SoupsAsked);
+    if (census.Objects.size() > MaxRows) {
+      soups += CensusRowsText(static_cast<int>(MaxRows), census.Objects.size());
+    }
+    Label5->setText(soups);
   }
   Button1->setEnabled(!Run && makesObjects);
   Button2->setEnabled(Run != nullptr);
   SpinEdit1->setEnabled(!Run);
 
-  RowsShown = CensusByCount(census);
-  const std::uint64_t total = census.ObjectCount();
-  const int rows = static_cast<int>(RowsShown.size());
-  const int before = ListView2->rowCount();
-  ListView2->setRowCount(rows);
-  for (int row = 0; row < rows; ++row) {
-    const auto& [code, object] = RowsShown[static_cast<std::size_t>(row)];
-    ShowRow(row, code, object, total);
+  std::vector<std::pair<std::string, TCensusObject>> rows = CensusByCount(census);
+  if (rows.size() > MaxRows) {
+    rows.resize(MaxRows);
   }
-  for (int row = before; row < rows; ++row) {
+  const int before = Model->rowCount();
+  Model->SetRows(std::move(rows), census.ObjectCount());
+  for (int row = before; row < Model->rowCount(); ++row) {
     AddButtons(row);
   }
-}
-
-void TCensusPage::ShowRow(int row, const std::string& code, const TCensusObject& object,
-                          std::uint64_t total) {
-  const TObjectClass shown = ClassOf(code, object);
-  const QString texts[ColumnCount] = {
-      QString(),
-      CensusKindText(object.Kind, code),
-      ObjectPeriodText(shown),
-      ObjectMotionText(shown),
-      QString::number(object.Cells),
-      QString::number(object.Count),
-      CensusShareText(object.Count, total),
-      QString(),
-  };
-  const QString tip = ObjectTip(shown);
-  for (int column = 0; column < ColumnCount; ++column) {
-    QTableWidgetItem* item = ListView2->item(row, column);
-    if (!item) {
-      item = new QTableWidgetItem;
-      item->setTextAlignment(column == coKind ? Qt::AlignLeft | Qt::AlignVCenter
-                                              : Qt::AlignRight | Qt::AlignVCenter);
-      ListView2->setItem(row, column, item);
-    }
-    item->setText(texts[column]);
-    item->setToolTip(tip);
-  }
-  ListView2->item(row, coDrawing)->setData(Qt::DecorationRole, Drawing(code));
 }
 
 void TCensusPage::AddButtons(int row) {
@@ -273,25 +211,29 @@ void TCensusPage::AddButtons(int row) {
           [this, row] { RunGuarded([this, row] { PlaceRow(row); }); });
   connect(copy, &QPushButton::clicked, this,
           [this, row] { RunGuarded([this, row] { CopyRow(row); }); });
-  ListView2->setCellWidget(row, coButtons, cell);
+  ListView2->setIndexWidget(Model->index(row, TCensusRows::coButtons), cell);
+}
+
+const std::vector<std::pair<std::string, TCensusObject>>& TCensusPage::Rows() const {
+  return Model->Rows();
 }
 
 QPushButton* TCensusPage::PlaceButton(int row) const {
-  const QWidget* cell = ListView2->cellWidget(row, coButtons);
+  const QWidget* cell = ListView2->indexWidget(Model->index(row, TCensusRows::coButtons));
   return cell ? cell->findChild<QPushButton*>(QStringLiteral("Place")) : nullptr;
 }
 
 QPushButton* TCensusPage::CopyButton(int row) const {
-  const QWidget* cell = ListView2->cellWidget(row, coButtons);
+  const QWidget* cell = ListView2->indexWidget(Model->index(row, TCensusRows::coButtons));
   return cell ? cell->findChild<QPushButton*>(QStringLiteral("Copy")) : nullptr;
 }
 
 TGridPattern TCensusPage::CellsOf(int row) const {
-  if (row < 0 || row >= static_cast<int>(RowsShown.size())) {
+  if (row < 0 || row >= Model->rowCount()) {
     return {};
   }
   const std::optional<TDecodedObject> object =
-      DecodeObjectCode(RowsShown[static_cast<std::size_t>(row)].first);
+      DecodeObjectCode(Rows()[static_cast<std::size_t>(row)].first);
   return object ? object->Cells : TGridPattern{};
 }
 
@@ -305,18 +247,7 @@ void TCensusPage::PlaceRow(int row) {
 void TCensusPage::CopyRow(int row) const {
   const TGridPattern cells = CellsOf(row);
   if (!cells.empty()) {
-    const auto& [code, object] = RowsShown[static_cast<std::size_t>(row)];
+    const auto& [code, object] = Rows()[static_cast<std::size_t>(row)];
     CopyObjectRle(cells, object.Kind, code, Shown.Options.Rule);
   }
-}
-
-QPixmap TCensusPage::Drawing(const std::string& code) {
-  const QString key = QString::fromStdString(code);
-  if (const auto found = Drawings.constFind(key); found != Drawings.constEnd()) {
-    return *found;
-  }
-  const std::optional<TDecodedObject> object = DecodeObjectCode(code);
-  const QPixmap pixmap = ObjectPixmap(object ? object->Cells : TGridPattern{});
-  Drawings.insert(key, pixmap);
-  return pixmap;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -18,7 +16,8 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TCensusRows;
 class TSpinEdit;
 
 // How many soups a census takes, as the page's field offers it.
@@ -53,7 +52,7 @@ class TCensusPage : public QWidget {
   const TRuleBounds& ShownRule() const { return Shown.Options.Rule; }
   const TCensusOptions& ShownOptions() const { return Shown.Options; }
   const TCensus& ShownCensus() const { return Shown.Census; }
-  const std::vector<std::pair<std::string, TCensusObject>>& Rows() const { return RowsShown; }
+  const std::vector<std::pair<std::string, TCensusObject>>& Rows() const;
   // The buttons of a row: 盤に置く and コピー.
   QPushButton* PlaceButton(int row) const;
   QPushButton* CopyButton(int row) const;
@@ -68,7 +67,7 @@ class TCensusPage : public QWidget {
   QPushButton* Button2;
   QProgressBar* ProgressBar1;
   QLabel* Label5;
-  QTableWidget* ListView2;
+  QTableView* ListView2;
   QLabel* Label6;
 
  signals:
@@ -81,9 +80,7 @@ class TCensusPage : public QWidget {
   // The census of the rule in the settings window, from the book, or none.
   void ShowCurrentRule();
   void ShowCensus(const TCensusEntry& entry, bool taken);
-  void ShowRow(int row, const std::string& code, const TCensusObject& object, std::uint64_t total);
   void AddButtons(int row);
-  QPixmap Drawing(const std::string& code);
   TGridPattern CellsOf(int row) const;
 
   TCensusBook& Book;
@@ -91,7 +88,6 @@ class TCensusPage : public QWidget {
   std::unique_ptr<TCensusRun> Run;
   TCensusEntry RunAsked;  // the rule and soups of the census that runs
   TCensusEntry Shown;
-  std::vector<std::pair<std::string, TCensusObject>> RowsShown;
-  QHash<QString, QPixmap> Drawings;  // by code
+  TCensusRows* Model;
   QTimer Poller;
 };

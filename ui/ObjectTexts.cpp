@@ -118,6 +118,10 @@ QString CensusSoupsText(std::uint64_t settled, std::uint64_t exploded, std::uint
       .arg(unresolved);
 }
 
+QString CensusRowsText(int shown, std::size_t distinct) {
+  return QStringLiteral(" ・ 上位 %1 / %2 種類").arg(shown).arg(distinct);
+}
+
 QString CensusNotTakenText() {
   return QStringLiteral("まだ調べていません。開始でスープを動かして物体を数えます");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -48,6 +49,9 @@ QString CensusRuleText(const TRuleBounds& rule);
 // for a census that is running or was stopped.
 QString CensusSoupsText(std::uint64_t settled, std::uint64_t exploded, std::uint64_t unresolved,
                         std::uint64_t asked);
+
+// Added to it when only the most numerous objects are listed: " ・ 上位 500 / 9876 種類".
+QString CensusRowsText(int shown, std::size_t distinct);
 
 // The line for a rule that has no census yet.
 QString CensusNotTakenText();

@@ -1,10 +1,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <variant>
 
@@ -65,7 +66,12 @@ struct TCensusWindows : TWindows {
     return Page->Running() && Finished();
   }
 
-  QString Text(int row, int column) const { return Page->ListView2->item(row, column)->text(); }
+  QVariant Data(int row, int column, int role = Qt::DisplayRole) const {
+    const QAbstractItemModel* rows = Page->ListView2->model();
+    return rows->data(rows->index(row, column), role);
+  }
+  QString Text(int row, int column) const { return Data(row, column).toString(); }
+  int RowCount() const { return Page->ListView2->model()->rowCount(); }
 };
 
 // The living cells a code names, where the board's centre puts them.
@@ -100,7 +106,7 @@ class CensusTest : public QObject {
 
     const auto rows = CensusByCount(expected);
     QVERIFY(rows.size() > 1);
-    QCOMPARE(w.Page->ListView2->rowCount(), static_cast<int>(rows.size()));
+    QCOMPARE(w.RowCount(), static_cast<int>(rows.size()));
     double shares = 0;
     for (std::size_t row = 0; row < rows.size(); ++row) {
       const int r = static_cast<int>(row);
@@ -120,7 +126,7 @@ class CensusTest : public QObject {
       }
       QVERIFY(w.Text(r, 6).endsWith(QStringLiteral(" %")));
       shares += w.Text(r, 6).chopped(2).toDouble();
-      QVERIFY(!w.Page->ListView2->item(r, 0)->data(Qt::DecorationRole).isNull());
+      QVERIFY(!w.Data(r, 0, Qt::DecorationRole).value<QPixmap>().isNull());
       QVERIFY(w.Page->PlaceButton(r) && w.Page->CopyButton(r));
     }
     // Each share is rounded to 0.005 %.
@@ -183,17 +189,17 @@ class CensusTest : public QObject {
     QVERIFY(w.Open(ManyObjects));
     QVERIFY(w.Census(100));
     const TCensus first = w.Page->ShownCensus();
-    QVERIFY(w.Page->ListView2->rowCount() > 0);
+    QVERIFY(w.RowCount() > 0);
 
     w.Config.SetBounds({2, 4, 2, 4});
     QVERIFY(w.Page->ShownRule() == (TRuleBounds{2, 4, 2, 4}));
     QCOMPARE(w.Page->Label5->text(), CensusNotTakenText());
-    QCOMPARE(w.Page->ListView2->rowCount(), 0);
+    QCOMPARE(w.RowCount(), 0);
 
     w.Config.SetBounds(ManyObjects);
     QVERIFY(!w.Page->Running());
     QVERIFY(w.Page->ShownCensus() == first);
-    QCOMPARE(w.Page->ListView2->rowCount(), static_cast<int>(first.Objects.size()));
+    QCOMPARE(w.RowCount(), static_cast<int>(first.Objects.size()));
 
     // Closed and opened again, the window still has it.
     w.Main.Objects()->hide();
@@ -209,7 +215,7 @@ class CensusTest : public QObject {
     QVERIFY(!w.Page->Button1->isEnabled());
     w.Page->Button1Click();
     QVERIFY(!w.Page->Running());
-    QCOMPARE(w.Page->ListView2->rowCount(), 0);
+    QCOMPARE(w.RowCount(), 0);
     w.Config.SetBounds(ManyObjects);
     QVERIFY(w.Page->Button1->isEnabled());
   }
