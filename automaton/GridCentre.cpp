@@ -48,11 +48,10 @@ TGridPattern CentredOnGrid(const TGridPattern& cells) {
   }
   const TCorner box = BoxOf(cells);
   const TGridCell to = CentredTopLeft(cells);
-  TGridPattern moved;
-  moved.reserve(cells.size());
-  for (const TGridCell& cell : cells) {
-    moved.push_back({cell.X - box.MinX + to.X, cell.Y - box.MinY + to.Y});
-  }
+  TGridPattern moved(cells.size());
+  std::transform(cells.begin(), cells.end(), moved.begin(), [&](TGridCell cell) {
+    return TGridCell{cell.X - box.MinX + to.X, cell.Y - box.MinY + to.Y};
+  });
   std::sort(moved.begin(), moved.end());
   return moved;
 }

@@ -138,7 +138,7 @@ QPixmap TCensusRows::Drawing(const std::string& code) const {
     Drawings.clear();
   }
   const std::optional<TDecodedObject> object = DecodeObjectCode(code);
-  const QPixmap pixmap = ObjectPixmap(object ? object->Cells : TGridPattern{});
+  QPixmap pixmap = ObjectPixmap(object ? object->Cells : TGridPattern{});
   Drawings.insert(key, pixmap);
   return pixmap;
 }

@@ -244,7 +244,7 @@ QPixmap TFormObjects::Drawing(const TObjectTally& tally) {
   if (const auto found = Drawings.constFind(key); found != Drawings.constEnd()) {
     return *found;
   }
-  const QPixmap pixmap = ObjectPixmap(tally.Drawing);
+  QPixmap pixmap = ObjectPixmap(tally.Drawing);
   Drawings.insert(key, pixmap);
   return pixmap;
 }
