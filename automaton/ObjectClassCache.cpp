@@ -17,7 +17,7 @@ TObjectClassCache::TObjectClassCache(const TRuleBounds& rule, const TObjectLimit
     : Rule(rule), Limits(limits) {}
 
 TObjectClass TObjectClassCache::Classify(const TGridPattern& cells) {
-  if (cells.size() > MaxCells) {
+  if (cells.size() > LargestKept) {
     return ClassifyObject(cells, Rule, Limits);
   }
   TGridPattern key = cells;
@@ -25,9 +25,13 @@ TObjectClass TObjectClassCache::Classify(const TGridPattern& cells) {
   if (const auto known = Known.find(key); known != Known.end()) {
     return known->second;
   }
-  if (Known.size() >= MaxEntries) {
+  // An answer and its place in the map weigh about as much as sixteen cells.
+  const std::size_t weight = key.size() + 16;
+  if (KnownCells + weight > MaxCells) {
     Known.clear();
+    KnownCells = 0;
   }
+  KnownCells += weight;
   TObjectClass found = ClassifyObject(key, Rule, Limits);
   Known.emplace(std::move(key), found);
   return found;

@@ -11,11 +11,12 @@
 // ClassifyObject under one rule and limits, remembering its answers: the same small objects
 // come back in nearly every soup of a census, so most of them are classified once. Patterns
 // are looked up by their cells moved as Normalise moves them, which changes no part of the
-// class. When it holds MaxEntries answers it forgets them all, so that memory stays bounded.
+// class. When its answers weigh MaxCells cells in all it forgets them all, so that memory stays
+// bounded: a few megabytes.
 class TObjectClassCache {
  public:
-  static constexpr std::size_t MaxEntries = 1 << 14;
-  static constexpr std::size_t MaxCells = 256;  // larger patterns are classified every time
+  static constexpr std::size_t MaxCells = 1 << 18;
+  static constexpr std::size_t LargestKept = 256;  // cells; larger patterns are classified anew
 
   TObjectClassCache(const TRuleBounds& rule, const TObjectLimits& limits);
 
@@ -30,4 +31,5 @@ class TObjectClassCache {
   TRuleBounds Rule;
   TObjectLimits Limits;
   std::unordered_map<TGridPattern, TObjectClass, THash> Known;
+  std::size_t KnownCells = 0;
 };

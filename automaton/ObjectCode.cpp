@@ -32,6 +32,9 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "automaton/TriangleSymmetry.h"
 
@@ -41,10 +44,12 @@ constexpr int StripRows = 5;
 constexpr int LongestZeroRun = 35;
 constexpr std::string_view Digits = "0123456789abcdefghijklmnopqrstuv";
 
-// One strip's digits, trailing zeros already dropped, with its runs of zeros shortened.
-void AppendStrip(const std::vector<std::uint8_t>& digits, std::string& out) {
+// One strip's digits, ending on its last nonzero one, with its runs of zeros shortened.
+void AppendStrip(std::vector<std::uint8_t>::const_iterator first,
+                 std::vector<std::uint8_t>::const_iterator last, std::string& out) {
   int zeros = 0;
-  for (const std::uint8_t digit : digits) {
+  for (; first != last; ++first) {
+    const std::uint8_t digit = *first;
     if (digit == 0) {
       ++zeros;
       continue;
@@ -67,31 +72,95 @@ void AppendStrip(const std::vector<std::uint8_t>& digits, std::string& out) {
   }
 }
 
-// The encoding of a pattern already normalised, sorted and not empty.
-std::string Encode(const TGridPattern& cells) {
-  int right = 0;
-  for (const TGridCell cell : cells) {
-    right = std::max(right, cell.X);
+// Writes the encodings of patterns already normalised and not empty, their cells in any order:
+// they are bucketed by strip, so that no image needs sorting, in buffers kept from one pattern
+// to the next.
+class TEncoder {
+ public:
+  // The encoding of the cells moved by `move`, which must normalise them and bring them within
+  // x ≤ farthest.X and y ≤ farthest.Y; false, with `out` cut short, as soon as it is longer
+  // than `longest`.
+  bool Encode(const TGridPattern& cells, TGridCell move, TGridCell farthest, std::size_t longest,
+              std::string& out);
+
+ private:
+  std::vector<std::size_t> StripStart;
+  std::vector<std::size_t> Next;
+  std::vector<TGridCell> ByStrip;
+  std::vector<std::uint8_t> Digits;
+  TGridPattern Moved;
+};
+
+bool TEncoder::Encode(const TGridPattern& cells, TGridCell move, TGridCell farthest,
+                      std::size_t longest, std::string& out) {
+  out.clear();
+  const std::size_t strips = static_cast<unsigned>(farthest.Y) / StripRows + 1;
+  const std::size_t columns = static_cast<std::size_t>(farthest.X) + 1;
+  // A table of every strip's digits when it is not much larger than the cells; otherwise the
+  // cells bucketed by strip and one strip's digits at a time, so that memory follows the cells.
+  const bool whole = strips * columns <= 64 * cells.size() + 4096;
+  if (whole) {
+    Digits.assign(strips * columns, 0);
+    for (const TGridCell cell : cells) {
+      const auto y = static_cast<unsigned>(cell.Y + move.Y);
+      Digits[y / StripRows * columns + static_cast<unsigned>(cell.X + move.X)] |=
+          static_cast<std::uint8_t>(1u << (y % StripRows));
+    }
+  } else {
+    Moved.resize(cells.size());
+    std::transform(cells.begin(), cells.end(), Moved.begin(), [move](TGridCell cell) {
+      return TGridCell{cell.X + move.X, cell.Y + move.Y};
+    });
+    StripStart.assign(strips + 1, 0);
+    for (const TGridCell cell : Moved) {
+      ++StripStart[static_cast<unsigned>(cell.Y) / StripRows + 1];
+    }
+    for (std::size_t strip = 0; strip < strips; ++strip) {
+      StripStart[strip + 1] += StripStart[strip];
+    }
+    ByStrip.resize(Moved.size());
+    Next.assign(StripStart.begin(), StripStart.end() - 1);
+    for (const TGridCell cell : Moved) {
+      ByStrip[Next[static_cast<unsigned>(cell.Y) / StripRows]++] = cell;
+    }
+    Digits.assign(columns, 0);
   }
-  std::string out;
-  std::vector<std::uint8_t> digits;
-  digits.reserve(static_cast<std::size_t>(right) + 1);
-  auto cell = cells.begin();
-  for (int strip = 0; cell != cells.end(); ++strip) {
+  for (std::size_t strip = 0; strip < strips; ++strip) {
     if (strip > 0) {
       out += 'z';
     }
-    digits.clear();
-    // Sorted row by row, so a strip's cells follow one another.
-    for (; cell != cells.end() && cell->Y < StripRows * (strip + 1); ++cell) {
-      const auto x = static_cast<std::size_t>(cell->X);
-      if (digits.size() <= x) {
-        digits.resize(x + 1, 0);
+    auto first = Digits.begin();
+    std::size_t width = columns;
+    if (whole) {
+      first += static_cast<std::ptrdiff_t>(strip * columns);
+    } else {
+      width = 0;
+      for (std::size_t at = StripStart[strip]; at < StripStart[strip + 1]; ++at) {
+        const auto x = static_cast<std::size_t>(ByStrip[at].X);
+        Digits[x] |=
+            static_cast<std::uint8_t>(1u << (static_cast<unsigned>(ByStrip[at].Y) % StripRows));
+        width = std::max(width, x + 1);
       }
-      digits[x] |= static_cast<std::uint8_t>(1u << (cell->Y - StripRows * strip));
     }
-    AppendStrip(digits, out);
+    AppendStrip(first, first + static_cast<std::ptrdiff_t>(width), out);
+    if (!whole) {
+      std::fill_n(Digits.begin(), width, std::uint8_t{0});
+    }
+    if (out.size() > longest) {
+      return false;
+    }
   }
+  return true;
+}
+
+std::string Encode(const TGridPattern& cells) {
+  TGridCell farthest{0, 0};
+  for (const TGridCell cell : cells) {
+    farthest = {std::max(farthest.X, cell.X), std::max(farthest.Y, cell.Y)};
+  }
+  TEncoder encoder;
+  std::string out;
+  encoder.Encode(cells, {0, 0}, farthest, std::string::npos, out);
   return out;
 }
 
@@ -100,18 +169,41 @@ bool Precedes(const std::string& a, const std::string& b) {
   return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-// The least encoding of the 12 images of one pattern.
-std::string LeastEncoding(TGridPattern pattern) {
+// Replaces `best` (empty for none yet) by the least encoding of the pattern's 12 images when
+// that precedes it. An image is given up as soon as its encoding grows longer than `best`.
+void TakeLeastEncoding(TGridPattern pattern, TEncoder& encoder, std::string& best) {
   Normalise(pattern);  // near the origin first, so that a pattern far out turns without overflow
-  std::string best;
+  TGridPattern image(pattern.size());
+  std::string encoding;
   for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
-    TGridPattern image = Transform(pattern, symmetry);
-    Normalise(image);
-    std::string encoding = Encode(image);
-    if (symmetry == 0 || Precedes(encoding, best)) {
-      best = std::move(encoding);
+    const TSymmetryMap map(symmetry);
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+      image[at] = map(pattern[at]);
+      left = std::min(left, image[at].X);
+      top = std::min(top, image[at].Y);
+      right = std::max(right, image[at].X);
+      bottom = std::max(bottom, image[at].Y);
+    }
+    // The move that Normalise makes: the top row to y = 0, the leftmost cell to x = 0 or 1.
+    const TGridCell move{-left + ((left + top) % 2 != 0 ? 1 : 0), -top};
+    const TGridCell farthest{right + move.X, bottom + move.Y};
+    const std::size_t longest = best.empty() ? std::string::npos : best.size();
+    if (encoder.Encode(image, move, farthest, longest, encoding) &&
+        (best.empty() || Precedes(encoding, best))) {
+      best.swap(encoding);
     }
   }
+}
+
+// The least encoding of the 12 images of one pattern.
+std::string LeastEncoding(TGridPattern pattern) {
+  TEncoder encoder;
+  std::string best;
+  TakeLeastEncoding(std::move(pattern), encoder, best);
   return best;
 }
 
@@ -222,15 +314,15 @@ std::string ObjectCode(TObjectKind kind, const std::vector<TGridPattern>& phases
     return {};
   }
   const std::size_t phaseCount = kind == okStill ? 1 : phases.size();
-  std::string best;
   for (std::size_t phase = 0; phase < phaseCount; ++phase) {
     if (phases[phase].empty()) {
       return {};
     }
-    std::string encoding = LeastEncoding(phases[phase]);
-    if (phase == 0 || Precedes(encoding, best)) {
-      best = std::move(encoding);
-    }
+  }
+  TEncoder encoder;
+  std::string best;
+  for (std::size_t phase = 0; phase < phaseCount; ++phase) {
+    TakeLeastEncoding(phases[phase], encoder, best);
   }
   const int number =
       kind == okStill ? static_cast<int>(phases.front().size()) : static_cast<int>(phaseCount);

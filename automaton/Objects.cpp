@@ -126,6 +126,50 @@ int SymmetricDifference(const TGridPattern& a, const TGridPattern& b) {
   return count;
 }
 
+// Stator: alive in every phase; rotor: alive in some but not all. The phases are counted in a
+// table over their box, or, when the box is far larger than the cells, sorted together.
+void CountRotorAndStator(const std::vector<TGridPattern>& phases, TObjectClass& result) {
+  const auto period = static_cast<std::ptrdiff_t>(phases.size());
+  TGridBox box;
+  std::size_t cells = 0;
+  for (const TGridPattern& phase : phases) {
+    for (const TGridCell& cell : phase) {
+      box = box.Empty() ? TGridBox{cell.X, cell.Y, cell.X, cell.Y} : box;
+      box.MinX = std::min(box.MinX, cell.X);
+      box.MaxX = std::max(box.MaxX, cell.X);
+      box.MinY = std::min(box.MinY, cell.Y);
+      box.MaxY = std::max(box.MaxY, cell.Y);
+    }
+    cells += phase.size();
+  }
+  const auto area = static_cast<std::size_t>(box.Width()) * static_cast<std::size_t>(box.Height());
+  if (area <= 16 * cells + 4096) {
+    std::vector<int> alive(area, 0);
+    for (const TGridPattern& phase : phases) {
+      for (const TGridCell& cell : phase) {
+        ++alive[WordIndex(cell.Y - box.MinY, box.Width(), cell.X - box.MinX)];
+      }
+    }
+    for (const int count : alive) {
+      result.StatorCells += count == period ? 1 : 0;
+      result.RotorCells += count > 0 && count < period ? 1 : 0;
+    }
+    return;
+  }
+  TGridPattern everyPhase;
+  everyPhase.reserve(cells);
+  for (const TGridPattern& phase : phases) {
+    everyPhase.insert(everyPhase.end(), phase.begin(), phase.end());
+  }
+  std::sort(everyPhase.begin(), everyPhase.end());
+  for (auto run = everyPhase.begin(); run != everyPhase.end();) {
+    const auto runEnd =
+        std::find_if(run, everyPhase.end(), [&](TGridCell cell) { return cell != *run; });
+    (runEnd - run == period ? result.StatorCells : result.RotorCells) += 1;
+    run = runEnd;
+  }
+}
+
 // Fills in what the cycle's phases tell: the cells over the cycle, its heat, rotor and stator,
 // and the code.
 void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
@@ -151,16 +195,7 @@ void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunE
     result.MaxCells = std::max(result.MaxCells, static_cast<int>(phase.size()));
   }
   if (end.Kind != okSpaceship) {
-    // Stator: alive in every phase; rotor: alive in some but not all.
-    std::map<TGridCell, int> phasesAlive;
-    for (const TGridPattern& phase : phases) {
-      for (const TGridCell& cell : phase) {
-        ++phasesAlive[cell];
-      }
-    }
-    for (const auto& [cell, count] : phasesAlive) {
-      (count == end.Period ? result.StatorCells : result.RotorCells) += 1;
-    }
+    CountRotorAndStator(phases, result);
   }
   if (end.Kind == okStill) {
     phases.resize(1);
@@ -209,6 +244,54 @@ int FindRoot(std::vector<int>& parent, int at) {
   }
   return at;
 }
+
+// Where each cell of a sorted pattern stands in it: a table over the pattern's box when the box
+// is not much larger than the pattern, a binary search otherwise.
+class TCellIndex {
+ public:
+  explicit TCellIndex(const TGridPattern& sorted) : Sorted(sorted) {
+    TGridBox box;
+    for (const TGridCell& cell : sorted) {
+      box = box.Empty() ? TGridBox{cell.X, cell.Y, cell.X, cell.Y} : box;
+      box.MinX = std::min(box.MinX, cell.X);
+      box.MaxX = std::max(box.MaxX, cell.X);
+    }
+    if (!sorted.empty()) {
+      box.MinY = sorted.front().Y;
+      box.MaxY = sorted.back().Y;
+    }
+    const auto area = static_cast<std::int64_t>(box.Width()) * box.Height();
+    if (area > static_cast<std::int64_t>(TableCellsPerCell * sorted.size() + 4096)) {
+      return;
+    }
+    Box = box;
+    Table.assign(static_cast<std::size_t>(area), -1);
+    for (std::size_t at = 0; at < sorted.size(); ++at) {
+      Table[Place(sorted[at])] = static_cast<int>(at);
+    }
+  }
+
+  int operator()(TGridCell cell) const {
+    if (!Table.empty()) {
+      const bool inside =
+          cell.X >= Box.MinX && cell.X <= Box.MaxX && cell.Y >= Box.MinY && cell.Y <= Box.MaxY;
+      return inside ? Table[Place(cell)] : -1;
+    }
+    const auto at = std::lower_bound(Sorted.begin(), Sorted.end(), cell);
+    return at != Sorted.end() && *at == cell ? static_cast<int>(at - Sorted.begin()) : -1;
+  }
+
+ private:
+  static constexpr std::size_t TableCellsPerCell = 64;
+
+  std::size_t Place(TGridCell cell) const {
+    return WordIndex(cell.Y - Box.MinY, Box.Width(), cell.X - Box.MinX);
+  }
+
+  const TGridPattern& Sorted;
+  TGridBox Box;
+  std::vector<int> Table;
+};
 
 // The board's own cycle when its living pattern as it stands comes back on the board within
 // `generations`: the period and the cells living in any phase. Otherwise period 0 and the
@@ -526,16 +609,19 @@ std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern
 
 // Every cell living in some generation of the first `period` from `cells` on the free plane.
 TGridPattern PlanePhases(const TGridPattern& cells, const TPackRule& rule, int period) {
-  std::set<TGridCell> seen(cells.begin(), cells.end());
+  TGridPattern seen = cells;
+  TGridPattern joined;
   TFreePlane plane(cells);
   TFreePlane next;
   for (int generation = 1; generation < period; ++generation) {
     plane.StepInto(next, rule);
     std::swap(plane, next);
     const TGridPattern now = plane.Cells();
-    seen.insert(now.begin(), now.end());
+    joined.clear();
+    std::set_union(seen.begin(), seen.end(), now.begin(), now.end(), std::back_inserter(joined));
+    std::swap(seen, joined);
   }
-  return {seen.begin(), seen.end()};
+  return seen;
 }
 
 // Alone on the board an object runs as on the free plane until the free plane has a cell off
@@ -570,12 +656,9 @@ bool RuleMakesObjects(const TRuleBounds& rule) {
 std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
   static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
   static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
-  std::vector<TGridCell> sorted = cells;
+  TGridPattern sorted = cells;
   std::sort(sorted.begin(), sorted.end());
-  const auto indexOf = [&](TGridCell cell) {
-    const auto at = std::lower_bound(sorted.begin(), sorted.end(), cell);
-    return at != sorted.end() && *at == cell ? static_cast<int>(at - sorted.begin()) : -1;
-  };
+  const TCellIndex indexOf(sorted);
   std::vector<int> parent(sorted.size());
   std::iota(parent.begin(), parent.end(), 0);
   for (std::size_t at = 0; at < sorted.size(); ++at) {
@@ -616,9 +699,11 @@ std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRul
     return ClassifyObject(part, rule, limits);
   };
   const TGridPattern phases = period > 1 ? PlanePhases(cells, PackRule(rule), period) : cells;
-  for (TPart& part : SplitIntoParts(cells, phases, rule, period, limits, alone)) {
-    objects.push_back({std::move(part.Cells), std::move(part.Class)});
-  }
+  std::vector<TPart> parts = SplitIntoParts(cells, phases, rule, period, limits, alone);
+  objects.reserve(parts.size());
+  std::transform(parts.begin(), parts.end(), std::back_inserter(objects), [](TPart& part) {
+    return TPlaneObject{std::move(part.Cells), std::move(part.Class)};
+  });
   std::sort(objects.begin(), objects.end(), [](const TPlaneObject& a, const TPlaneObject& b) {
     return a.Cells.front() < b.Cells.front();
   });

@@ -17,14 +17,15 @@ namespace {
 // Soups settle into objects whose periods are small; a whole pattern that comes back after
 // more generations than this is taken as not settling.
 constexpr int MaxWholePeriod = 120;
-constexpr int HistoryLength = 128;  // generations of populations and hashes kept, ≥ the above
+constexpr int HistoryLength = 128;   // generations of populations and hashes kept, ≥ the above
+constexpr int HashAfterRepeats = 4;  // generations in a row with a population seen before
 
 // A group is far enough from the rest that nothing the rest does soon can reach it.
 constexpr int EscapeRows = 8;
 constexpr int EscapeColumns = 16;
 constexpr int LargestShip = 128;  // cells; a larger group flying off is left to explode
-constexpr int GapsEvery = 4;      // generations between looks at the gaps
-constexpr int GapGrowth = 4;      // the gap must grow by this much before another look
+constexpr int GapsEvery = 8;      // generations between looks at the gaps
+constexpr int GapGrowth = 8;      // the gap must grow by this much before another look
 constexpr int StopEvery = 8;      // generations between looks at the stop token
 
 // A population periodic for this long, with no cycle in place, means spaceships flying that
@@ -124,6 +125,7 @@ class TSoupSettler {
   TSoupRun Result;
   std::array<int, HistoryLength> Populations{};
   std::array<std::uint64_t, HistoryLength> Hashes{};
+  std::array<int, HistoryLength> HashedAt{};  // the generation whose hash is kept, or −1
   std::array<int, MaxWholePeriod + 1> PopulationRepeats{};  // by period: generations in a row
   int HistoryStart = 0;  // the first generation kept since the plane last changed by hand
   TPlaneGaps LookedAt;   // the gaps when ships were last looked for
@@ -219,29 +221,37 @@ std::optional<TSoupEnd> TSoupSettler::Look(int generation) {
   if (population > ExplodedCells || box.Width() > ExplodedExtent || box.Height() > ExplodedExtent) {
     return seExploded;
   }
-  const std::uint64_t hash = Plane.PlacedHash();
   const int kept = std::min(generation - HistoryStart, MaxWholePeriod);
   int repeatingPeriod = 0;
+  int longestRepeat = 0;
   for (int period = 1; period <= kept; ++period) {
     const auto then = static_cast<std::size_t>((generation - period) % HistoryLength);
-    if (Populations[then] != population) {
-      PopulationRepeats[static_cast<std::size_t>(period)] = 0;
-      continue;
-    }
     int& repeats = PopulationRepeats[static_cast<std::size_t>(period)];
-    ++repeats;
+    repeats = Populations[then] == population ? repeats + 1 : 0;
+    longestRepeat = std::max(longestRepeat, repeats);
     if (repeatingPeriod == 0 && repeats >= 2 * period + ShipLookAfter) {
       repeatingPeriod = period;
     }
-    if (Hashes[then] == hash) {
-      if (const auto end = TrySettling(period)) {
-        return end;
-      }
-    }
   }
+  // The cells are hashed only while the population repeats: a pattern back in place has a
+  // repeating population, and hashing every generation would cost as much as the step.
   const auto now = static_cast<std::size_t>(generation % HistoryLength);
   Populations[now] = population;
-  Hashes[now] = hash;
+  HashedAt[now] = -1;
+  if (longestRepeat >= HashAfterRepeats) {
+    const std::uint64_t hash = Plane.PlacedHash();
+    for (int period = 1; period <= kept; ++period) {
+      const auto then = static_cast<std::size_t>((generation - period) % HistoryLength);
+      if (HashedAt[then] == generation - period && Hashes[then] == hash &&
+          PopulationRepeats[static_cast<std::size_t>(period)] > 0) {
+        if (const auto end = TrySettling(period)) {
+          return end;
+        }
+      }
+    }
+    Hashes[now] = hash;
+    HashedAt[now] = generation;
+  }
   if (generation >= Options.Generations) {
     return seUnresolved;
   }

@@ -56,5 +56,5 @@ TSoupRun SettleSoup(TSoupPlane& plane, const TGridPattern& soup, const TCensusOp
                     const std::stop_token& stop);
 
 // The bounds past which a soup has exploded.
-inline constexpr int ExplodedCells = 2000;
-inline constexpr int ExplodedExtent = 320;
+inline constexpr int ExplodedCells = 1200;
+inline constexpr int ExplodedExtent = 256;

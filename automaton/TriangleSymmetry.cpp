@@ -52,10 +52,17 @@ TGridCell Transform(TGridCell cell, int symmetry) {
   return FromAxial(p);
 }
 
+TSymmetryMap::TSymmetryMap(int symmetry)
+    : Down(Transform(TGridCell{0, 0}, symmetry)), Up(Transform(TGridCell{1, 0}, symmetry)) {
+  const TGridCell across = Transform(TGridCell{2, 0}, symmetry);
+  const TGridCell diagonal = Transform(TGridCell{1, 1}, symmetry);
+  Across = {across.X - Down.X, across.Y - Down.Y};
+  Diagonal = {diagonal.X - Down.X, diagonal.Y - Down.Y};
+}
+
 TGridPattern Transform(const TGridPattern& pattern, int symmetry) {
   TGridPattern image(pattern.size());
-  std::transform(pattern.begin(), pattern.end(), image.begin(),
-                 [symmetry](TGridCell cell) { return Transform(cell, symmetry); });
+  std::transform(pattern.begin(), pattern.end(), image.begin(), TSymmetryMap(symmetry));
   std::sort(image.begin(), image.end());
   return image;
 }

@@ -11,6 +11,28 @@ inline constexpr int SymmetryCount = 12;
 
 // For symmetry in 0–11 and coordinates of at most 10⁸ either way.
 TGridCell Transform(TGridCell cell, int symmetry);
+// A symmetry as a map that is quick to apply to many cells, giving the images Transform gives:
+// a symmetry takes every move that keeps orientation to such a move, so a cell's image is the
+// image of the cell (0, 0) or (1, 0) of its orientation plus the images of its moves along
+// (2, 0) and (1, 1).
+class TSymmetryMap {
+ public:
+  explicit TSymmetryMap(int symmetry);
+  TGridCell operator()(TGridCell cell) const {
+    const int up = (cell.X + cell.Y) & 1;
+    const int along = (cell.X - up - cell.Y) / 2;  // exact: x − y has the parity of `up`
+    const TGridCell base = up != 0 ? Up : Down;
+    return {base.X + along * Across.X + cell.Y * Diagonal.X,
+            base.Y + along * Across.Y + cell.Y * Diagonal.Y};
+  }
+
+ private:
+  TGridCell Down;      // the image of (0, 0)
+  TGridCell Up;        // of (1, 0)
+  TGridCell Across;    // of the move (2, 0)
+  TGridCell Diagonal;  // of the move (1, 1)
+};
+
 // Every cell transformed; the result sorted.
 TGridPattern Transform(const TGridPattern& pattern, int symmetry);
 

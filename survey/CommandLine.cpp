@@ -36,8 +36,37 @@ std::optional<TRuleBounds> ReadRule(std::string_view text) {
   return TRuleBounds{bounds[0], bounds[1], bounds[2], bounds[3]};
 }
 
+TSurveyCommand OnlyMode(TSurveyMode mode) {
+  TSurveyCommand command;
+  command.Mode = mode;
+  return command;
+}
+
+bool Given(const std::vector<std::string>& given, const std::string& name) {
+  return std::find(given.begin(), given.end(), name) != given.end();
+}
+
 std::string RangeMessage(const std::string& name, std::int64_t min, std::int64_t max) {
   return name + " takes a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+}
+
+// The census takes a rule and the options of its soups; the atlas's boards and the objects of
+// one board are other modes.
+std::variant<TSurveyCommand, TCommandLineError> CensusCommand(TSurveyCommand command,
+                                                              const std::vector<std::string>& given,
+                                                              bool objects) {
+  if (objects) {
+    return TCommandLineError{"--objects cannot go with --census"};
+  }
+  if (command.Mode != smRule) {
+    return TCommandLineError{"--census needs --rule"};
+  }
+  if (Given(given, "--boards")) {
+    return TCommandLineError{"--boards belongs to the atlas and cannot go with --census"};
+  }
+  command.Mode = smCensus;
+  command.Census.Rule = command.Rule;
+  return command;
 }
 
 }  // namespace
@@ -49,20 +78,20 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
     if (argument == "--help" || argument == "-h") {
-      return TSurveyCommand{smHelp, {}, {}};
+      return OnlyMode(smHelp);
     }
     if (argument == "--version") {
-      return TSurveyCommand{smVersion, {}, {}};
+      return OnlyMode(smVersion);
     }
-    if (argument == "--objects") {
-      if (std::find(given.begin(), given.end(), argument) != given.end()) {
-        return TCommandLineError{"--objects is given twice"};
+    if (argument == "--objects" || argument == "--census") {
+      if (Given(given, argument)) {
+        return TCommandLineError{argument + " is given twice"};
       }
       given.push_back(argument);
       continue;
     }
-    if (argument.rfind("--objects=", 0) == 0) {
-      return TCommandLineError{"--objects takes no value"};
+    if (argument.rfind("--objects=", 0) == 0 || argument.rfind("--census=", 0) == 0) {
+      return TCommandLineError{argument.substr(0, argument.find('=')) + " takes no value"};
     }
     if (argument.rfind("--", 0) != 0) {
       return TCommandLineError{"unexpected argument '" + argument + "'"};
@@ -70,10 +99,10 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     if (name != "--seed" && name != "--boards" && name != "--generations" && name != "--threads" &&
-        name != "--rule") {
+        name != "--rule" && name != "--soups" && name != "--first-soup" && name != "--density") {
       return TCommandLineError{"unknown option '" + name + "'"};
     }
-    if (std::find(given.begin(), given.end(), name) != given.end()) {
+    if (Given(given, name)) {
       return TCommandLineError{name + " is given twice"};
     }
     given.push_back(name);
@@ -102,7 +131,10 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     } ranges[] = {{"--seed", 0, std::numeric_limits<std::uint32_t>::max()},
                   {"--boards", 1, MaxBoards},
                   {"--generations", 0, MaxGenerations},
-                  {"--threads", 0, MaxThreads}};
+                  {"--threads", 0, MaxThreads},
+                  {"--soups", 1, MaxSoups},
+                  {"--first-soup", 0, MaxFirstSoup},
+                  {"--density", DensityRange.Min, DensityRange.Max}};
     for (const auto& range : ranges) {
       if (name != range.Name) {
         continue;
@@ -114,16 +146,33 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
       }
       if (name == "--seed") {
         options.Seed = static_cast<std::uint32_t>(*number);
+        command.Census.Seed = static_cast<std::uint64_t>(*number);
       } else if (name == "--boards") {
         options.Boards = static_cast<int>(*number);
       } else if (name == "--generations") {
         options.Generations = static_cast<int>(*number);
-      } else {
+        command.Census.Generations = static_cast<int>(*number);
+      } else if (name == "--threads") {
         options.Threads = static_cast<int>(*number);
+      } else if (name == "--soups") {
+        command.Soups = static_cast<std::uint64_t>(*number);
+      } else if (name == "--first-soup") {
+        command.FirstSoup = static_cast<std::uint64_t>(*number);
+      } else {
+        command.Census.Density = static_cast<int>(*number);
       }
     }
   }
-  const bool objects = std::find(given.begin(), given.end(), "--objects") != given.end();
+  const bool objects = Given(given, "--objects");
+  if (Given(given, "--census")) {
+    return CensusCommand(command, given, objects);
+  }
+  const auto censusOnly = std::find_if(given.begin(), given.end(), [](const std::string& name) {
+    return name == "--soups" || name == "--first-soup" || name == "--density";
+  });
+  if (censusOnly != given.end()) {
+    return TCommandLineError{*censusOnly + " belongs to the census and needs --census"};
+  }
   if (objects && command.Mode != smRule) {
     return TCommandLineError{"--objects needs --rule"};
   }
@@ -143,6 +192,8 @@ std::string UsageText() {
   return "usage: trilife-survey [--seed N] [--boards S] [--generations G] [--threads T]\n"
          "       trilife-survey --rule LL,LU,EL,EU [--generations G] < board.rle\n"
          "       trilife-survey --objects --rule LL,LU,EL,EU [--generations G] < board.rle\n"
+         "       trilife-survey --census --rule LL,LU,EL,EU [--soups N] [--first-soup K]\n"
+         "                      [--seed S] [--density D] [--generations G] [--threads T]\n"
          "       trilife-survey --help | --version\n"
          "\n"
          "The first form runs every rule set, each bound 0 to 6, on S random boards (one\n"
@@ -153,16 +204,25 @@ std::string UsageText() {
          "The third lists the board's objects as CSV, one row each, classified alone on an\n"
          "unbounded plane within G generations; a rule with births on zero neighbours has\n"
          "none and exits 1.\n"
+         "The fourth runs random soups K to K + N - 1 of the rule (16 x 16 index pairs, one\n"
+         "triangle in D alive, fixed by S and the soup's number) until each settles into\n"
+         "objects, and writes one CSV row per object found, the most numerous first:\n"
+         "code,kind,period,dx,dy,cells,count; then rows for the soups that exploded, stayed\n"
+         "unresolved after G generations and settled.\n"
          "\n"
          "  --seed N         the survey's seed, 0 to 4294967295 (1)\n"
          "  --boards S       boards per rule set, 1 to 1000 (16)\n"
-         "  --generations G  generations at most, 0 to 10000 (1000)\n"
+         "  --generations G  generations at most, 0 to 10000 (1000; 2000 for the census)\n"
          "  --threads T      threads, 0 for every core, up to 256 (0)\n"
          "  --rule LL,LU,EL,EU\n"
          "                   a live triangle stays when LL <= live neighbours < LU, an empty\n"
          "                   one is born when EL <= live neighbours < EU\n"
          "  --objects        with --rule: the objects, one CSV row each:\n"
-         "                   code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall\n";
+         "                   code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall\n"
+         "  --census         with --rule: the census of the rule's soups\n"
+         "  --soups N        soups in the census, 1 to 1000000000000 (10000)\n"
+         "  --first-soup K   the census's first soup, 0 to 1000000000000000 (0)\n"
+         "  --density D      one triangle in D alive in a soup, 1 to 10 (2)\n";
 }
 
 std::string VersionText() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "automaton/Census.h"
 #include "automaton/RuleSettings.h"
 #include "automaton/Survey.h"
 
@@ -14,12 +16,18 @@ enum TSurveyMode {
   smObjects,  // the objects of one board read from standard input, as CSV
   smHelp,
   smVersion,
+  smCensus,  // the census of one rule's random soups, as CSV
 };
 
 struct TSurveyCommand {
   TSurveyMode Mode = smAtlas;
   TSurveyOptions Options;
-  TRuleBounds Rule;  // for smRule and smObjects
+  TRuleBounds Rule;  // for smRule, smObjects and smCensus
+  // For smCensus: its rule, seed, density and generations, and soups FirstSoup … FirstSoup +
+  // Soups − 1, on Options.Threads threads.
+  TCensusOptions Census;
+  std::uint64_t Soups = 10000;
+  std::uint64_t FirstSoup = 0;
 };
 
 // One line saying what is wrong with the command line.
@@ -38,3 +46,6 @@ std::string VersionText();
 inline constexpr int MaxBoards = 1000;
 inline constexpr int MaxGenerations = 10000;
 inline constexpr int MaxThreads = 256;
+// A census keeps only its counts, so these only keep soup numbers far from overflowing.
+inline constexpr std::int64_t MaxSoups = 1'000'000'000'000;
+inline constexpr std::int64_t MaxFirstSoup = 1'000'000'000'000'000;

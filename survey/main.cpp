@@ -1,16 +1,21 @@
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
+#include "automaton/Census.h"
+#include "automaton/Objects.h"
 #include "automaton/Rle.h"
 #include "automaton/Survey.h"
 #include "survey/AtlasCsv.h"
+#include "survey/CensusCsv.h"
 #include "survey/CommandLine.h"
 #include "survey/Console.h"
 #include "survey/ObjectsRun.h"
@@ -92,6 +97,26 @@ int WriteObjects(const TSurveyCommand& command) {
   return 0;
 }
 
+int WriteCensus(const TSurveyCommand& command) {
+  if (!RuleMakesObjects(command.Census.Rule)) {
+    std::cerr << "trilife-survey: a rule with births on zero live neighbours fills empty space "
+                 "and makes no objects to count\n";
+    return 1;
+  }
+  const bool showProgress = ErrorIsTerminal();
+  TCensusRun run(command.Census, command.FirstSoup, command.Soups, command.Options.Threads);
+  while (showProgress && !run.Finished()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::cerr << "\rsoups " << run.SoupsDone() << " of " << command.Soups << std::flush;
+  }
+  run.Wait();
+  if (showProgress) {
+    std::cerr << "\rsoups " << run.SoupsDone() << " of " << command.Soups << '\n';
+  }
+  WriteCensusCsv(std::cout, run.Result());
+  return 0;
+}
+
 int Run(const std::vector<std::string>& arguments) {
   const auto parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<TCommandLineError>(&parsed)) {
@@ -110,6 +135,8 @@ int Run(const std::vector<std::string>& arguments) {
       return WriteFate(command);
     case smObjects:
       return WriteObjects(command);
+    case smCensus:
+      return WriteCensus(command);
     case smAtlas:
       break;
   }

@@ -11,6 +11,7 @@
 #include "automaton/BoardPack.h"
 #include "automaton/Census.h"
 #include "automaton/FreePlane.h"
+#include "automaton/ObjectClassCache.h"
 #include "automaton/Objects.h"
 #include "tests/support/GridPatterns.h"
 #include "tests/support/Spaceships.h"
@@ -188,6 +189,27 @@ TEST(RunSoup, ExplodingSoupsAndShortRunsAreNotSettled) {
   const TCensus cut = CensusRange(options, 0, 10);
   EXPECT_EQ(cut.Unresolved, 10u);
   EXPECT_TRUE(cut.Objects.empty());
+}
+
+// A remembered answer is the one ClassifyObject gives for the pattern where it stands now: the
+// same kind, period, displacement and code, wherever the cells stood when it was first asked
+// (moved so that every triangle keeps its orientation).
+TEST(TObjectClassCache, AnswersAsClassifyingAloneDoes) {
+  const TSpaceship ship = DownwardShip();
+  TObjectClassCache cache(ship.Rule, {});
+  const TGridPattern big = CensusSoup(2, 0, 1);  // 512 cells: classified anew every time
+  for (const TGridPattern& cells :
+       {ship.Cells, Moved(ship.Cells, -40, 18), Moved(ship.Cells, 1001, -3), ship.Cells, big}) {
+    const TObjectClass remembered = cache.Classify(cells);
+    const TObjectClass alone = ClassifyObject(cells, ship.Rule);
+    EXPECT_EQ(remembered.Kind, alone.Kind);
+    EXPECT_EQ(remembered.Period, alone.Period);
+    EXPECT_EQ(remembered.Dx, alone.Dx);
+    EXPECT_EQ(remembered.Dy, alone.Dy);
+    EXPECT_EQ(remembered.MinCells, alone.MinCells);
+    EXPECT_EQ(remembered.Code, alone.Code);
+  }
+  EXPECT_EQ(cache.Size(), 1u);
 }
 
 struct TSoupCase {

@@ -74,6 +74,7 @@ TEST(ObjectCode, EveryImageAnywhereGivesOneCodeThatDecodesToTheImage) {
       {{0, 0}, {1, 0}, {2, 0}, {2, 1}},          // no symmetry of its own
       {{1, 0}, {0, 1}, {1, 2}, {2, 2}},          // a phase of a spaceship
       {{0, 0}, {1, 0}, {0, 1}, {3, 3}, {4, 7}},  // apart, over two strips
+      {{0, 0}, {1, 0}, {1500, 700}},             // far apart: written strip by strip
   };
   for (int trial = 0; trial < 40; ++trial) {
     patterns.push_back(RandomPattern(random, 1 + static_cast<int>(random() % 14), 10, 12));

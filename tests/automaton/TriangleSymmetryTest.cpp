@@ -81,6 +81,23 @@ TEST(TriangleSymmetry, IsTurnsOfSixtyDegreesAfterAMirror) {
   }
 }
 
+// The map's moves must match the cell-by-cell turns everywhere, far from the origin and at
+// negative coordinates too, where a rounding slip would show.
+TEST(TSymmetryMap, GivesTheImagesThatTransformGives) {
+  for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
+    const TSymmetryMap map(symmetry);
+    for (const int y : {-100001, -37, -2, -1, 0, 1, 2, 5, 64, 99999}) {
+      for (int x = -70; x <= 70; ++x) {
+        for (const int far : {0, -1000000, 1000000}) {
+          const TGridCell cell{x + far, y};
+          ASSERT_EQ(map(cell), Transform(cell, symmetry))
+              << cell.X << "," << y << " by " << symmetry;
+        }
+      }
+    }
+  }
+}
+
 TEST(TriangleSymmetry, TwelveDistinctImagesClosedUnderComposition) {
   // Four cells with no symmetry of their own: a row of three with a fourth off one end.
   const TGridPattern lopsided{{0, 0}, {1, 0}, {2, 0}, {2, 1}};

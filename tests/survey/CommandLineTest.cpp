@@ -47,6 +47,28 @@ TEST(ParseCommandLine, TakesTheOptionsAndTheirDefaults) {
   EXPECT_EQ(objects.Options.Generations, 7);
   EXPECT_EQ(Parsed({"--rule", "2,4,2,4", "--objects"}).Mode, smObjects);
 
+  const TSurveyCommand census = Parsed({"--census", "--rule", "3,4,2,3"});
+  EXPECT_EQ(census.Mode, smCensus);
+  EXPECT_EQ(census.Census.Rule, (TRuleBounds{3, 4, 2, 3}));
+  EXPECT_EQ(census.Census.Seed, 1u);
+  EXPECT_EQ(census.Census.Density, 2);
+  EXPECT_EQ(census.Census.Generations, 2000);
+  EXPECT_EQ(census.Soups, 10000u);
+  EXPECT_EQ(census.FirstSoup, 0u);
+  EXPECT_EQ(census.Options.Threads, 0);
+
+  const TSurveyCommand split = Parsed(
+      {"--rule=0,5,3,6", "--soups", "1000000000000", "--first-soup=1000000000000000", "--seed",
+       "4294967295", "--density", "10", "--generations", "0", "--threads", "3", "--census"});
+  EXPECT_EQ(split.Mode, smCensus);
+  EXPECT_EQ(split.Census.Rule, (TRuleBounds{0, 5, 3, 6}));
+  EXPECT_EQ(split.Soups, 1'000'000'000'000u);
+  EXPECT_EQ(split.FirstSoup, 1'000'000'000'000'000u);
+  EXPECT_EQ(split.Census.Seed, 4294967295u);
+  EXPECT_EQ(split.Census.Density, 10);
+  EXPECT_EQ(split.Census.Generations, 0);
+  EXPECT_EQ(split.Options.Threads, 3);
+
   EXPECT_EQ(Parsed({"--help"}).Mode, smHelp);
   EXPECT_EQ(Parsed({"--boards", "3", "-h"}).Mode, smHelp);
   EXPECT_EQ(Parsed({"--version", "--bogus"}).Mode, smVersion);
@@ -83,6 +105,29 @@ TEST(ParseCommandLine, RefusesWithOneLineThatNamesTheFault) {
       {{"--objects=1", "--rule", "2,4,2,4"}, "--objects takes no value"},
       {{"--objects", "--rule", "2,4,2,4", "--boards", "3"},
        "--boards belongs to the atlas and cannot go with --rule"},
+      {{"--census"}, "--census needs --rule"},
+      {{"--census", "--soups", "5"}, "--census needs --rule"},
+      {{"--census", "--census", "--rule", "2,4,2,4"}, "--census is given twice"},
+      {{"--census=yes", "--rule", "2,4,2,4"}, "--census takes no value"},
+      {{"--census", "--objects", "--rule", "2,4,2,4"}, "--objects cannot go with --census"},
+      {{"--census", "--rule", "2,4,2,4", "--boards", "3"},
+       "--boards belongs to the atlas and cannot go with --census"},
+      {{"--census", "--rule", "2,4,2,7"},
+       "--rule takes four bounds LL,LU,EL,EU, each from 0 to 6, not '2,4,2,7'"},
+      {{"--census", "--rule", "2,4,2,4", "--soups", "0"},
+       "--soups takes a whole number from 1 to 1000000000000, not '0'"},
+      {{"--census", "--rule", "2,4,2,4", "--first-soup", "-1"},
+       "--first-soup takes a whole number from 0 to 1000000000000000, not '-1'"},
+      {{"--census", "--rule", "2,4,2,4", "--density", "11"},
+       "--density takes a whole number from 1 to 10, not '11'"},
+      {{"--census", "--rule", "2,4,2,4", "--density=0"},
+       "--density takes a whole number from 1 to 10, not '0'"},
+      {{"--census", "--rule", "2,4,2,4", "--soups", "3", "--soups", "4"}, "--soups is given twice"},
+      {{"--soups", "5"}, "--soups belongs to the census and needs --census"},
+      {{"--rule", "2,4,2,4", "--first-soup", "5"},
+       "--first-soup belongs to the census and needs --census"},
+      {{"--objects", "--rule", "2,4,2,4", "--density", "3"},
+       "--density belongs to the census and needs --census"},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseCommandLine(c.Arguments);
@@ -95,8 +140,9 @@ TEST(ParseCommandLine, RefusesWithOneLineThatNamesTheFault) {
 
 TEST(UsageText, NamesEveryOption) {
   const std::string usage = UsageText();
-  for (const char* option : {"--seed", "--boards", "--generations", "--threads", "--rule",
-                             "--objects", "--help", "--version"}) {
+  for (const char* option :
+       {"--seed", "--boards", "--generations", "--threads", "--rule", "--objects", "--help",
+        "--version", "--census", "--soups", "--first-soup", "--density"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -1,0 +1,65 @@
+#include "bench/CellByCellPlane.h"
+
+#include <algorithm>
+#include <array>
+
+#include "automaton/SplitMix.h"
+
+namespace {
+
+// As StepGeneration takes them: (x ± 1, y), (x, y ± 1) and the tips (x ± 2, y + s), s = +1 for
+// a ▲ and −1 for a ▼.
+std::array<TGridCell, 6> Neighbours(TGridCell cell) {
+  const int tips = IsUpTriangle(cell) ? 1 : -1;
+  return {{{cell.X - 1, cell.Y},
+           {cell.X + 1, cell.Y},
+           {cell.X, cell.Y - 1},
+           {cell.X, cell.Y + 1},
+           {cell.X - 2, cell.Y + tips},
+           {cell.X + 2, cell.Y + tips}}};
+}
+
+}  // namespace
+
+void TCellByCellPlane::Step(const TPackRule& rule) {
+  std::set<TGridCell> candidates = Living;
+  for (const TGridCell& cell : Living) {
+    const auto around = Neighbours(cell);
+    candidates.insert(around.begin(), around.end());
+  }
+  std::set<TGridCell> next;
+  for (const TGridCell& cell : candidates) {
+    const auto around = Neighbours(cell);
+    const auto live = std::count_if(around.begin(), around.end(),
+                                    [&](TGridCell near) { return Living.contains(near); });
+    const bool alive = Living.contains(cell);
+    const bool stays = alive && live >= rule.LiveLower && live < rule.LiveUpper;
+    const bool born = !alive && live >= rule.EmptyLower && live < rule.EmptyUpper;
+    if (stays || born) {
+      next.insert(cell);
+    }
+  }
+  Living = std::move(next);
+}
+
+TGridBox TCellByCellPlane::Box() const {
+  TGridBox box;
+  for (const TGridCell& cell : Living) {
+    box = box.Empty() ? TGridBox{cell.X, cell.Y, cell.X, cell.Y} : box;
+    box.MinX = std::min(box.MinX, cell.X);
+    box.MaxX = std::max(box.MaxX, cell.X);
+    box.MinY = std::min(box.MinY, cell.Y);
+    box.MaxY = std::max(box.MaxY, cell.Y);
+  }
+  return box;
+}
+
+std::uint64_t TCellByCellPlane::PlacedHash() const {
+  std::uint64_t hash = Living.size();
+  for (const TGridCell& cell : Living) {
+    const auto packed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.X)) << 32 |
+                        static_cast<std::uint32_t>(cell.Y);
+    hash = SplitMixFinalise(hash + GoldenGamma + packed);
+  }
+  return hash;
+}
