@@ -118,7 +118,10 @@ TFormObjects::TFormObjects(QWidget* mainWindow, TCensusBook& censuses)
   TabSheet1->setFixedSize(width + 16, 28 + ListHeight + 4 + 40 + 8);
   PageControl1->addTab(TabSheet1, QStringLiteral("盤面"));
   PageControl1->addTab(TabSheet2, QStringLiteral("図鑑"));
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { FitPage(); });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    FitPage();
+    PageShown();
+  });
   connect(TabSheet2, &TCensusPage::PlaceWanted, this, &TFormObjects::PlaceWanted);
   FitPage();
   move(mainWindow ? mainWindow->pos() + QPoint(60, 60) : QPoint(0, 0));
@@ -161,7 +164,7 @@ void TFormObjects::SetCensusSettings(const TRuleBounds& rule, int density) {
 }
 
 void TFormObjects::SetBoard(const TBoard& board, const TRuleBounds& rule) {
-  if (!isVisible()) {
+  if (!ListsBoard()) {
     return;
   }
   RequestedRule = rule;
@@ -303,7 +306,24 @@ void TFormObjects::showEvent(QShowEvent* event) {
 
 void TFormObjects::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  // A hidden window follows nothing: what it showed is out of date once it is shown again.
+  StopListing();
+}
+
+bool TFormObjects::ListsBoard() const {
+  return isVisible() && PageControl1->currentWidget() == TabSheet1;
+}
+
+void TFormObjects::PageShown() {
+  if (ListsBoard()) {
+    emit BoardWanted();
+  } else {
+    StopListing();
+  }
+}
+
+void TFormObjects::StopListing() {
+  // A list not shown follows nothing: what it showed is out of date once it is shown again,
+  // and the census on the other page has the cores to itself.
   Search.Drop();
   Requested = Shown = 0;
   Pointer.reset();

@@ -35,7 +35,7 @@ class TFormObjects : public QWidget {
   ~TFormObjects() override;
 
   // The board to list, with the rule it runs under; it is copied. Does nothing while the
-  // window is hidden: showing it asks for the board again.
+  // window is hidden or shows its 図鑑 page: showing the list asks for the board again.
   void SetBoard(const TBoard& board, const TRuleBounds& rule);
   // The rule and density now in the settings window, for the 図鑑 page, hidden or not.
   void SetCensusSettings(const TRuleBounds& rule, int density);
@@ -73,6 +73,11 @@ class TFormObjects : public QWidget {
  private:
   // The window as large as the page shown needs.
   void FitPage();
+  // Whether the board's list is on the screen, and so follows the board.
+  bool ListsBoard() const;
+  // Another page is shown: the list asks for the board, or stops following it.
+  void PageShown();
+  void StopListing();
   void TakeResult();
   void ShowRows();
   void ShowRow(int row, const TObjectTally& tally);
