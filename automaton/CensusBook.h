@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "automaton/Census.h"
+#include "automaton/CensusSummary.h"
 #include "automaton/ObjectCode.h"
 #include "automaton/RuleSettings.h"
 
@@ -15,6 +16,7 @@ struct TCensusEntry {
   TCensusOptions Options;
   std::uint64_t SoupsAsked = 0;
   TCensus Census;
+  TCensusSummary Summary;  // what a list shows of it, made once
 
   bool Stopped() const { return Census.Soups() < SoupsAsked; }
 };

@@ -126,9 +126,9 @@ int main(int argc, char** argv) {
       census.Soups += before;
       page->Button1Click();
     }
-    before = page->ShownCensus().Soups();
+    before = page->ShownSummary().Soups();
   });
-  census.Soups += page->ShownCensus().Soups();
+  census.Soups += page->ShownSummary().Soups();
   page->Button2Click();
   form.N3Click();
   Report("alone", alone);

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -24,10 +26,6 @@ namespace {
 
 // Often enough that rows appear as soups finish, rarely enough to cost the ticks nothing.
 constexpr int PollMilliseconds = 150;
-
-// The most numerous objects shown: a rule whose soups leave a different object each would
-// otherwise fill the list with thousands of rows, each with its buttons, at every poll.
-constexpr std::size_t MaxRows = 500;
 
 constexpr int ListTop = 80;
 constexpr int ListHeight = 412;
@@ -73,6 +71,8 @@ TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book)
   ListView2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListView2->setWordWrap(false);
   ListView2->setTextElideMode(Qt::ElideRight);
+  connect(ListView2->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { RunGuarded([this] { AddVisibleButtons(); }); });
 
   Label6 = PlaceControl<QLabel>(this, "Label6", {8, ListTop + ListHeight + 4, width, 40});
   setFixedSize(width + 16, ListTop + ListHeight + 4 + 40 + 8);
@@ -113,11 +113,13 @@ void TCensusPage::Button1Click() {
   }
   const int soups = std::clamp(SpinEdit1->Value(), CensusSoupsRange.Min, CensusSoupsRange.Max);
   SpinEdit1->SetValue(soups);
-  RunAsked = {Current, static_cast<std::uint64_t>(soups), {}};
+  RunAsked = {Current, static_cast<std::uint64_t>(soups), {}, {}};
   Run = std::make_unique<TCensusRun>(Current, 0, RunAsked.SoupsAsked, CensusThreads());
+  Watch = std::make_unique<TCensusWatch>(*Run, CensusListRows,
+                                         std::chrono::milliseconds(PollMilliseconds));
   ProgressBar1->setRange(0, soups);
   ProgressBar1->setValue(0);
-  ShowCensus(RunAsked, true);
+  ShowCensus(Current, RunAsked.SoupsAsked, {}, true);
   Poller.start();
 }
 
@@ -126,6 +128,8 @@ void TCensusPage::Button2Click() {
     return;
   }
   Run->Cancel();
+  Watch->Wake();
+  Watch->WaitFinished();
   Poll();
 }
 
@@ -133,49 +137,54 @@ void TCensusPage::Poll() {
   if (!Run) {
     return;
   }
-  // Finished first: a census that has finished has counted everything Result gives.
-  const bool finished = Run->Finished();
-  RunAsked.Census = Run->Result();
-  ProgressBar1->setValue(static_cast<int>(RunAsked.Census.Soups()));
-  if (!finished) {
-    if (RunAsked.Census.Soups() != Shown.Census.Soups()) {
-      ShowCensus(RunAsked, true);
-    }
-    return;
+  // The whole census is the watch's to copy: here only its summary, a few hundred rows.
+  ProgressBar1->setValue(static_cast<int>(Run->SoupsDone()));
+  if (Watch->Finished()) {
+    Finish();
+  } else if (const std::optional<TCensusSummary> summary = Watch->TakeSummary()) {
+    ShowCensus(RunAsked.Options, RunAsked.SoupsAsked, *summary, true);
   }
+}
+
+void TCensusPage::Finish() {
+  auto [census, summary] = Watch->TakeWhole();
   Poller.stop();
+  Watch.reset();
   Run.reset();
-  Book.Keep(RunAsked);
+  RunAsked.Census = std::move(census);
+  RunAsked.Summary = std::move(summary);
+  Book.Keep(std::move(RunAsked));
   ShowCurrentRule();
 }
 
 void TCensusPage::ShowCurrentRule() {
   const TCensusEntry* kept = Book.Find(Current.Rule);
-  ShowCensus(kept ? *kept : TCensusEntry{Current, 0, {}}, kept != nullptr);
-  if (!kept) {
-    ProgressBar1->setRange(0, 1);
-    ProgressBar1->setValue(0);
-  } else {
+  if (kept) {
+    ShowCensus(kept->Options, kept->SoupsAsked, kept->Summary, true);
     ProgressBar1->setRange(0, static_cast<int>(kept->SoupsAsked));
     ProgressBar1->setValue(static_cast<int>(kept->Census.Soups()));
+  } else {
+    ShowCensus(Current, 0, {}, false);
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
   }
 }
 
-void TCensusPage::ShowCensus(const TCensusEntry& entry, bool taken) {
-  Shown = entry;
-  const TCensus& census = Shown.Census;
-  const bool makesObjects = RuleMakesObjects(Shown.Options.Rule);
-  Label3->setText(CensusRuleText(Shown.Options.Rule));
-  Label6->setText(CensusSoupNote(Shown.Options.Density, Shown.Options.Generations));
+void TCensusPage::ShowCensus(const TCensusOptions& options, std::uint64_t asked,
+                             const TCensusSummary& summary, bool taken) {
+  ShownOptions_ = options;
+  ShownSummary_ = summary;
+  const bool makesObjects = RuleMakesObjects(options.Rule);
+  Label3->setText(CensusRuleText(options.Rule));
+  Label6->setText(CensusSoupNote(options.Density, options.Generations));
   if (!makesObjects) {
     Label5->setText(NoObjectsText());
   } else if (!taken) {
     Label5->setText(CensusNotTakenText());
   } else {
-    QString soups =
-        CensusSoupsText(census.Settled, census.Exploded, census.Unresolved, Shown.SoupsAsked);
-    if (census.Objects.size() > MaxRows) {
-      soups += CensusRowsText(static_cast<int>(MaxRows), census.Objects.size());
+    QString soups = CensusSoupsText(summary.Settled, summary.Exploded, summary.Unresolved, asked);
+    if (summary.Distinct > summary.Top.size()) {
+      soups += CensusRowsText(static_cast<int>(summary.Top.size()), summary.Distinct);
     }
     Label5->setText(soups);
   }
@@ -183,15 +192,29 @@ void TCensusPage::ShowCensus(const TCensusEntry& entry, bool taken) {
   Button2->setEnabled(Run != nullptr);
   SpinEdit1->setEnabled(!Run);
 
-  std::vector<std::pair<std::string, TCensusObject>> rows = CensusByCount(census);
-  if (rows.size() > MaxRows) {
-    rows.resize(MaxRows);
+  Model->SetRows(summary.Top, summary.Objects);
+  AddVisibleButtons();
+}
+
+void TCensusPage::AddVisibleButtons() {
+  // Only the rows on the screen have buttons, so that a poll that brings hundreds of new rows
+  // makes no more widgets than a screenful.
+  const int rows = Model->rowCount();
+  if (rows == 0) {
+    return;
   }
-  const int before = Model->rowCount();
-  Model->SetRows(std::move(rows), census.ObjectCount());
-  for (int row = before; row < Model->rowCount(); ++row) {
-    AddButtons(row);
+  const int first = std::max(0, ListView2->rowAt(0));
+  const int last = ListView2->rowAt(ListView2->viewport()->height() - 1);
+  for (int row = first; row <= (last < 0 ? rows - 1 : last); ++row) {
+    if (!ListView2->indexWidget(Model->index(row, TCensusRows::coButtons))) {
+      AddButtons(row);
+    }
   }
+}
+
+void TCensusPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  AddVisibleButtons();
 }
 
 void TCensusPage::AddButtons(int row) {
@@ -248,6 +271,6 @@ void TCensusPage::CopyRow(int row) const {
   const TGridPattern cells = CellsOf(row);
   if (!cells.empty()) {
     const auto& [code, object] = Rows()[static_cast<std::size_t>(row)];
-    CopyObjectRle(cells, object.Kind, code, Shown.Options.Rule);
+    CopyObjectRle(cells, object.Kind, code, ShownOptions_.Rule);
   }
 }

@@ -10,6 +10,8 @@
 
 #include "automaton/Census.h"
 #include "automaton/CensusBook.h"
+#include "automaton/CensusSummary.h"
+#include "automaton/CensusWatch.h"
 #include "automaton/GridCell.h"
 #include "automaton/RuleSettings.h"
 
@@ -22,6 +24,9 @@ class TSpinEdit;
 
 // How many soups a census takes, as the page's field offers it.
 inline constexpr TSettingRange CensusSoupsRange{1, 1'000'000, 10'000, 1'000};
+// The most numerous objects the list shows: a rule whose soups leave a different object each
+// would otherwise give it thousands of rows, each with its buttons.
+inline constexpr std::size_t CensusListRows = 500;
 
 // The objects window's 図鑑 page: a census of the rule and density now in the settings window, run
 // on threads of its own while the main window's ticks go on. Its rows fill in as soups finish, the
@@ -48,12 +53,13 @@ class TCensusPage : public QWidget {
   void Button2Click();  // 中止: stops the census within a moment; what is counted stays
   bool Running() const { return Run != nullptr; }
 
-  // What the page shows: the rule, the census (empty when none) and its rows, in order.
-  const TRuleBounds& ShownRule() const { return Shown.Options.Rule; }
-  const TCensusOptions& ShownOptions() const { return Shown.Options; }
-  const TCensus& ShownCensus() const { return Shown.Census; }
+  // What the page shows: the census's options, its summary (empty when none) and its rows,
+  // in order.
+  const TRuleBounds& ShownRule() const { return ShownOptions_.Rule; }
+  const TCensusOptions& ShownOptions() const { return ShownOptions_; }
+  const TCensusSummary& ShownSummary() const { return ShownSummary_; }
   const std::vector<std::pair<std::string, TCensusObject>>& Rows() const;
-  // The buttons of a row: 盤に置く and コピー.
+  // The buttons of a row, 盤に置く and コピー; only a row that has been on the screen has them.
   QPushButton* PlaceButton(int row) const;
   QPushButton* CopyButton(int row) const;
   // 盤に置く and コピー of a row.
@@ -74,20 +80,29 @@ class TCensusPage : public QWidget {
   // 盤に置く: the object's cells, to stand alone at the board's centre.
   void PlaceWanted(const TGridPattern& cells);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   // Takes what the census has counted so far, and notices its end.
   void Poll();
+  // The finished (or stopped) census goes into the book.
+  void Finish();
   // The census of the rule in the settings window, from the book, or none.
   void ShowCurrentRule();
-  void ShowCensus(const TCensusEntry& entry, bool taken);
+  void ShowCensus(const TCensusOptions& options, std::uint64_t asked, const TCensusSummary& summary,
+                  bool taken);
+  void AddVisibleButtons();
   void AddButtons(int row);
   TGridPattern CellsOf(int row) const;
 
   TCensusBook& Book;
   TCensusOptions Current;  // what 開始 would take
   std::unique_ptr<TCensusRun> Run;
-  TCensusEntry RunAsked;  // the rule and soups of the census that runs
-  TCensusEntry Shown;
+  std::unique_ptr<TCensusWatch> Watch;  // after Run, so that it stops first
+  TCensusEntry RunAsked;                // the options and soups of the census that runs
+  TCensusOptions ShownOptions_;
+  TCensusSummary ShownSummary_;
   TCensusRows* Model;
   QTimer Poller;
 };

@@ -11,6 +11,7 @@
 
 #include "automaton/Census.h"
 #include "automaton/CensusBook.h"
+#include "automaton/CensusSummary.h"
 #include "automaton/GridCentre.h"
 #include "automaton/ObjectCode.h"
 #include "automaton/Objects.h"
@@ -98,13 +99,16 @@ class CensusTest : public QObject {
     QVERIFY(w.Census(300));
 
     const TCensus expected = CensusRange(TCensusPage::CensusOptions(ManyObjects, 2), 0, 300);
-    QVERIFY(w.Page->ShownCensus() == expected);
+    const TCensusEntry* kept = w.Main.Censuses().Find(ManyObjects);
+    QVERIFY(kept && kept->Census == expected);
+    QVERIFY(w.Page->ShownSummary() == SummariseCensus(expected, CensusListRows));
     QVERIFY(w.Page->ShownRule() == ManyObjects);
     QCOMPARE(w.Page->Label5->text(),
              CensusSoupsText(expected.Settled, expected.Exploded, expected.Unresolved, 300));
     QCOMPARE(w.Page->ProgressBar1->value(), 300);
 
     const auto rows = CensusByCount(expected);
+    QVERIFY(w.Page->Rows() == rows);
     QVERIFY(rows.size() > 1);
     QCOMPARE(w.RowCount(), static_cast<int>(rows.size()));
     double shares = 0;
@@ -127,12 +131,16 @@ class CensusTest : public QObject {
       QVERIFY(w.Text(r, 6).endsWith(QStringLiteral(" %")));
       shares += w.Text(r, 6).chopped(2).toDouble();
       QVERIFY(!w.Data(r, 0, Qt::DecorationRole).value<QPixmap>().isNull());
-      QVERIFY(w.Page->PlaceButton(r) && w.Page->CopyButton(r));
     }
+    // The rows on the screen have their buttons, also once scrolled to.
+    QVERIFY(w.Page->PlaceButton(0) && w.Page->CopyButton(0));
+    const int last = w.RowCount() - 1;
+    QVERIFY(last > 10 && !w.Page->PlaceButton(last));
+    w.Page->ListView2->scrollToBottom();
+    QVERIFY(w.Page->PlaceButton(last) && w.Page->CopyButton(last));
     // Each share is rounded to 0.005 %.
     QVERIFY2(std::abs(shares - 100) <= 0.005 * static_cast<double>(rows.size()),
              qPrintable(QString::number(shares)));
-    QVERIFY(w.Main.Censuses().Find(ManyObjects) != nullptr);
   }
 
   // 盤に置く puts the object alone at the board's centre, as one change that Ctrl+Z takes
@@ -170,13 +178,14 @@ class CensusTest : public QObject {
     w.Start(CensusSoupsRange.Max);
     QVERIFY(w.Page->Running());
     QVERIFY(!w.Page->Button1->isEnabled());
-    QVERIFY(QTest::qWaitFor([&] { return w.Page->ShownCensus().Soups() > 0; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return w.Page->ShownSummary().Soups() > 0; }, 20000));
     QTest::mouseClick(w.Page->Button2, Qt::LeftButton);
     QVERIFY(!w.Page->Running());
     const TCensusEntry* kept = w.Main.Censuses().Find(ManyObjects);
     QVERIFY(kept && kept->Stopped());
     QVERIFY(kept->Census.Soups() > 0);
-    QVERIFY(w.Page->ShownCensus() == kept->Census);
+    QCOMPARE(w.Page->ShownSummary().Soups(), kept->Census.Soups());
+    QVERIFY(w.Page->ShownSummary() == SummariseCensus(kept->Census, CensusListRows));
     QVERIFY(w.Page->Label5->text().contains(QStringLiteral(" / %1").arg(CensusSoupsRange.Max)));
     QVERIFY(w.Page->Button1->isEnabled());
     QVERIFY(!w.Page->Button2->isEnabled());
@@ -188,7 +197,7 @@ class CensusTest : public QObject {
     TCensusWindows w;
     QVERIFY(w.Open(ManyObjects));
     QVERIFY(w.Census(100));
-    const TCensus first = w.Page->ShownCensus();
+    const TCensusSummary first = w.Page->ShownSummary();
     QVERIFY(w.RowCount() > 0);
 
     w.Config.SetBounds({2, 4, 2, 4});
@@ -198,13 +207,13 @@ class CensusTest : public QObject {
 
     w.Config.SetBounds(ManyObjects);
     QVERIFY(!w.Page->Running());
-    QVERIFY(w.Page->ShownCensus() == first);
-    QCOMPARE(w.RowCount(), static_cast<int>(first.Objects.size()));
+    QVERIFY(w.Page->ShownSummary() == first);
+    QCOMPARE(w.RowCount(), static_cast<int>(first.Top.size()));
 
     // Closed and opened again, the window still has it.
     w.Main.Objects()->hide();
     w.Main.C4->trigger();
-    QVERIFY(w.Page->ShownCensus() == first);
+    QVERIFY(w.Page->ShownSummary() == first);
   }
 
   // A rule with births on zero has no objects: one line, and 開始 does nothing.
@@ -229,10 +238,11 @@ class CensusTest : public QObject {
     w.Config.SpinEdit5->SetValue(10);
     QVERIFY(w.Census(200));
     QCOMPARE(w.Page->ShownOptions().Density, 10);
-    QVERIFY(w.Page->ShownCensus() == CensusRange(TCensusPage::CensusOptions(ShipRule, 10), 0, 200));
+    const TCensusEntry* kept = w.Main.Censuses().Find(ShipRule);
+    QVERIFY(kept && kept->Census == CensusRange(TCensusPage::CensusOptions(ShipRule, 10), 0, 200));
     w.Main.C3->trigger();
     TAtlasMap* map = w.Main.Atlas()->Map;
-    const QString line = CensusTipLine(NoteOfCensus(w.Page->ShownCensus()));
+    const QString line = CensusTipLine(NoteOfCensus(kept->Census));
     QVERIFY2(line.startsWith(QStringLiteral("図鑑: 最多は 宇宙船 xq")), qPrintable(line));
     QVERIFY(line.endsWith(QStringLiteral("宇宙船あり")));
     QCOMPARE(map->SquareTip(RuleSetIndex(ShipRule)),
