@@ -39,7 +39,8 @@ enum TSoupEnd {
 };
 
 // One soup's run: how it ended and, when it settled, every object it left (spaceships that
-// flew off included), each classified alone on the free plane.
+// flew off included), each classified alone on the free plane. A spaceship's displacement is
+// that of the phase and orientation its code decodes to, so that one code has one.
 struct TSoupRun {
   TSoupEnd End = seUnresolved;
   std::vector<TObjectClass> Objects;
@@ -105,7 +106,7 @@ class TCensusRun {
   void Wait();  // returns once every soup is done
 
   std::uint64_t SoupsDone() const;
-  bool Finished() const;  // done, or cancelled, with every thread stopped
+  bool Finished() const;   // done, or cancelled, with every thread stopped
   TCensus Result() const;  // the soups finished so far
 
  private:

@@ -169,24 +169,58 @@ bool Precedes(const std::string& a, const std::string& b) {
   return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
+// A pattern's cells as moves from the cell (0, 0) or (1, 0) of their orientation, `Along`
+// steps of (2, 0) and `Row` of (1, 1): every symmetry turns each of them into a multiply-add.
+struct TLatticeCells {
+  std::vector<int> Along;
+  std::vector<int> Row;
+  std::vector<int> Up;  // 1 for a ▲, 0 for a ▼
+};
+
+TLatticeCells LatticeCells(const TGridPattern& pattern) {
+  TLatticeCells lattice;
+  lattice.Along.reserve(pattern.size());
+  lattice.Row.reserve(pattern.size());
+  lattice.Up.reserve(pattern.size());
+  for (const TGridCell cell : pattern) {
+    const int up = IsUpTriangle(cell) ? 1 : 0;
+    lattice.Along.push_back((cell.X - up - cell.Y) / 2);  // exact: x − y has the parity of up
+    lattice.Row.push_back(cell.Y);
+    lattice.Up.push_back(up);
+  }
+  return lattice;
+}
+
 // Replaces `best` (empty for none yet) by the least encoding of the pattern's 12 images when
 // that precedes it. An image is given up as soon as its encoding grows longer than `best`.
 void TakeLeastEncoding(TGridPattern pattern, TEncoder& encoder, std::string& best) {
   Normalise(pattern);  // near the origin first, so that a pattern far out turns without overflow
+  const TLatticeCells lattice = LatticeCells(pattern);
   TGridPattern image(pattern.size());
   std::string encoding;
   for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
+    // The images TSymmetryMap gives, from its images of two cells and two moves.
     const TSymmetryMap map(symmetry);
+    const TGridCell down = map({0, 0});
+    const TGridCell up = map({1, 0});
+    const TGridCell across{map({2, 0}).X - down.X, map({2, 0}).Y - down.Y};
+    const TGridCell diagonal{map({1, 1}).X - down.X, map({1, 1}).Y - down.Y};
+    const TGridCell upShift{up.X - down.X, up.Y - down.Y};
     int left = INT_MAX;
     int top = INT_MAX;
     int right = INT_MIN;
     int bottom = INT_MIN;
-    for (std::size_t at = 0; at < pattern.size(); ++at) {
-      image[at] = map(pattern[at]);
-      left = std::min(left, image[at].X);
-      top = std::min(top, image[at].Y);
-      right = std::max(right, image[at].X);
-      bottom = std::max(bottom, image[at].Y);
+    for (std::size_t at = 0; at < image.size(); ++at) {
+      const int along = lattice.Along[at];
+      const int row = lattice.Row[at];
+      const int isUp = lattice.Up[at];
+      const int x = down.X + isUp * upShift.X + along * across.X + row * diagonal.X;
+      const int y = down.Y + isUp * upShift.Y + along * across.Y + row * diagonal.Y;
+      image[at] = {x, y};
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
     }
     // The move that Normalise makes: the top row to y = 0, the leftmost cell to x = 0 or 1.
     const TGridCell move{-left + ((left + top) % 2 != 0 ? 1 : 0), -top};

@@ -114,7 +114,8 @@ class TSoupSettler {
  private:
   std::optional<TSoupEnd> Look(int generation);
   std::optional<TSoupEnd> TrySettling(int period);
-  bool TakeShips();
+  bool TakeShips(bool fleets);
+  bool TakeFleet(const TGridPattern& cells, const std::vector<TGridPattern>& groups);
   void ForgetHistory();
   void NameShipsByCode();
 
@@ -165,8 +166,8 @@ std::optional<TSoupEnd> TSoupSettler::TrySettling(int period) {
 }
 
 // Takes off the plane every group that is a spaceship in its cycle flying away from the rest,
-// and counts it; true when it took one.
-bool TSoupSettler::TakeShips() {
+// and counts it, or with `fleets` a fleet that is all there is; true when it took one.
+bool TSoupSettler::TakeShips(bool fleets) {
   const TGridPattern cells = Plane.Cells();
   const std::vector<TGridPattern> groups = CloseGroups(cells);
   std::vector<TGridBox> boxes;
@@ -200,18 +201,57 @@ bool TSoupSettler::TakeShips() {
       took = true;
     }
   }
-  if (took) {
-    TGridPattern left;
-    for (std::size_t at = 0; at < groups.size(); ++at) {
-      if (!taken[at]) {
-        left.insert(left.end(), groups[at].begin(), groups[at].end());
-      }
-    }
-    std::sort(left.begin(), left.end());
-    Plane.Reset(left);
-    ForgetHistory();
+  if (!took) {
+    return fleets && TakeFleet(cells, groups);
   }
-  return took;
+  TGridPattern left;
+  for (std::size_t at = 0; at < groups.size(); ++at) {
+    if (!taken[at]) {
+      left.insert(left.end(), groups[at].begin(), groups[at].end());
+    }
+  }
+  std::sort(left.begin(), left.end());
+  Plane.Reset(left);
+  ForgetHistory();
+  return true;
+}
+
+// Spaceships side by side with one velocity never fly apart: when they are all that is left
+// and do not act on one another, they are counted as the objects they make and taken off.
+bool TSoupSettler::TakeFleet(const TGridPattern& cells, const std::vector<TGridPattern>& groups) {
+  if (groups.size() < 2) {
+    return false;
+  }
+  std::optional<TObjectClass> lead;
+  for (const TGridPattern& group : groups) {
+    if (static_cast<int>(group.size()) > LargestShip) {
+      return false;
+    }
+    const TObjectClass c = Cache.Classify(group);
+    if (c.Kind != okSpaceship || c.SettlesAfter != 0) {
+      return false;
+    }
+    if (lead && (c.Dx * lead->Period != lead->Dx * c.Period ||
+                 c.Dy * lead->Period != lead->Dy * c.Period)) {
+      return false;
+    }
+    lead = lead ? lead : c;
+  }
+  const auto objects =
+      FindPlaneObjects(cells, Options.Rule, CensusLimits, 0,
+                       [&](const TGridPattern& part) { return Cache.Classify(part); });
+  const bool allShips = std::all_of(objects.begin(), objects.end(), [](const TPlaneObject& o) {
+    return o.Class.Kind == okSpaceship && o.Class.SettlesAfter == 0;
+  });
+  if (!allShips) {
+    return false;
+  }
+  for (const TPlaneObject& object : objects) {
+    Result.Objects.push_back(object.Class);
+  }
+  Plane.Reset({});
+  ForgetHistory();
+  return true;
 }
 
 // What the plane shows at this generation, before it is stepped: an end, or nothing yet.
@@ -255,10 +295,13 @@ std::optional<TSoupEnd> TSoupSettler::Look(int generation) {
   if (generation >= Options.Generations) {
     return seUnresolved;
   }
+  // A population that repeats with nothing back in place is what flying ships give: then a
+  // fleet is looked for too, which the gaps alone would not pay for.
   bool look = false;
+  bool repeating = false;
   if (repeatingPeriod > 0 && PopulationRepeats[static_cast<std::size_t>(repeatingPeriod)] >=
                                  NextShipLook + 2 * repeatingPeriod) {
-    look = true;
+    look = repeating = true;
     NextShipLook *= 2;
   }
   if (generation % GapsEvery == 0) {
@@ -271,7 +314,7 @@ std::optional<TSoupEnd> TSoupSettler::Look(int generation) {
       LookedAt = gaps;
     }
   }
-  if (look && TakeShips()) {
+  if (look && TakeShips(repeating)) {
     HistoryStart = generation + 1;
     LookedAt = Plane.Gaps();
   }

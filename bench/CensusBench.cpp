@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <ctime>
 #include <thread>
 
 #include "automaton/Census.h"
@@ -30,6 +31,13 @@ double Share(std::uint64_t part, std::uint64_t whole) {
   return static_cast<double>(part) / static_cast<double>(whole);
 }
 
+// The soups per second of the whole process's CPU time, all threads together: on a machine
+// that others share, how fast the census would go on cores of its own.
+double PerCpuSecond(std::uint64_t soups, std::clock_t start) {
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  return static_cast<double>(soups) / seconds;
+}
+
 // Each iteration a fresh run of `soups` soups, further on each time, so that no soup is run
 // twice; threads 0 for every core.
 void CensusRun(benchmark::State& state, const TRuleBounds& rule) {
@@ -38,12 +46,14 @@ void CensusRun(benchmark::State& state, const TRuleBounds& rule) {
   const TCensusOptions options = OptionsFor(rule);
   std::uint64_t first = 0;
   TCensus census;
+  const std::clock_t start = std::clock();
   for (auto _ : state) {
     TCensusRun run(options, first, soups, threads);
     run.Wait();
     census.Add(run.Result());
     first += soups;
   }
+  state.counters["soups_per_cpu_second"] = PerCpuSecond(first, start);
   state.counters["soups_per_second"] =
       benchmark::Counter(static_cast<double>(first), benchmark::Counter::kIsRate);
   state.counters["settled"] = Share(census.Settled, census.Soups());
@@ -59,12 +69,14 @@ void CellByCellRun(benchmark::State& state, const TRuleBounds& rule) {
   TCellByCellPlane plane;
   std::uint64_t first = 0;
   TCensus census;
+  const std::clock_t start = std::clock();
   for (auto _ : state) {
     for (std::uint64_t soup = first; soup < first + soups; ++soup) {
       census.Add(SettleSoup(plane, CensusSoup(options.Seed, soup, options.Density), options, {}));
     }
     first += soups;
   }
+  state.counters["soups_per_cpu_second"] = PerCpuSecond(first, start);
   state.counters["soups_per_second"] =
       benchmark::Counter(static_cast<double>(first), benchmark::Counter::kIsRate);
   state.counters["settled"] = Share(census.Settled, census.Soups());
@@ -119,9 +131,9 @@ void BM_CellByCell_0_5_3_6(benchmark::State& state) {
 void BM_CellByCell_DefaultRule(benchmark::State& state) {
   CellByCellRun(state, DefaultRule);
 }
-BENCHMARK(BM_CellByCell_3_4_2_3)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CellByCell_0_5_3_6)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CellByCell_DefaultRule)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellByCell_3_4_2_3)->Arg(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellByCell_0_5_3_6)->Arg(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellByCell_DefaultRule)->Arg(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ExplodingSoup_0_7_1_6(benchmark::State& state) {
   ExplodingSoup(state, FillingRule);

@@ -156,6 +156,22 @@ TEST(RunSoup, CountsSpaceshipsThatFlyOffAndStillSettles) {
   EXPECT_EQ(census.Objects.begin()->second.Cells, 4);
 }
 
+// Ships flying side by side never part, yet each is counted once they are all that is left; a
+// pair close enough to meet is not taken for two ships.
+TEST(RunSoup, CountsShipsThatFlySideBySide) {
+  TCensusOptions options;
+  options.Rule = {3, 4, 2, 3};
+  const TGridPattern ship = RightwardShip().Cells;
+  for (const int apart : {6, 8, 12}) {
+    const TSoupRun run = RunSoup(Joined(ship, Moved(ship, 0, apart)), options);
+    ASSERT_EQ(run.End, seSettled) << apart;
+    ASSERT_EQ(run.Objects.size(), 2u) << apart;
+    EXPECT_EQ(run.Objects[0].Code, run.Objects[1].Code);
+    EXPECT_EQ(run.Objects[0].Kind, okSpaceship);
+  }
+  EXPECT_NE(RunSoup(Joined(ship, Moved(ship, 0, 4)), options).End, seSettled);
+}
+
 // A random soup of this rule that throws off a ship: the ship is counted with the rest.
 TEST(RunSoup, CountsAShipThrownOffByASoup) {
   TCensusOptions options;
