@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "automaton/GridCentre.h"
 #include "automaton/Rle.h"
 #include "automaton/RleGrid.h"
 
@@ -123,20 +124,10 @@ std::string WritePatternRle(const TGridPattern& cells, const TRuleBounds& bounds
   const int width = rightmost->X - minX + 1;
   const int height = sorted.back().Y - minY + 1;
 
-  // Where the reader would centre it, then one step aside when that move would turn the
-  // triangles over: to the left while there is room, else up. Only a pattern as large as the
-  // grid has room for neither, and it comes from the grid's own place, which needs no move.
-  int left = RleWidth / 2 - width / 2;
-  int top = RleHeight / 2 - height / 2;
-  if ((left - minX + top - minY) % 2 != 0) {
-    if (left > 0) {
-      --left;
-    } else if (top > 0) {
-      --top;
-    }
-  }
-  out += "#CXRLE Pos=" + std::to_string(left - RleWidth / 2) + "," +
-         std::to_string(top - RleHeight / 2) + "\n";
+  // Placed where the board's own centring puts it, every triangle the same way up.
+  const TGridCell centre = CentredTopLeft(sorted);
+  out += "#CXRLE Pos=" + std::to_string(centre.X - RleWidth / 2) + "," +
+         std::to_string(centre.Y - RleHeight / 2) + "\n";
   out += "x = " + std::to_string(width) + ", y = " + std::to_string(height) + rule;
 
   // Runs of living cells, each written once the next cell does not continue it.

@@ -1,5 +1,7 @@
 #include "automaton/Session.h"
 
+#include "automaton/GridCentre.h"
+#include "automaton/Objects.h"
 #include "automaton/Seeding.h"
 #include "automaton/Step.h"
 
@@ -34,6 +36,15 @@ TSessionView TSession::Paste(const TRlePattern& pattern) {
   CloseOffStroke();
   CopyPlaneInterior(pattern.Board.CurDown, Board.CurDown);
   CopyPlaneInterior(pattern.Board.CurUp, Board.CurUp);
+  Edited();
+  return Changed(0);
+}
+
+TSessionView TSession::Place(const TGridPattern& cells) {
+  CloseOffStroke();
+  const TBoard placed = BoardWithCells(CentredOnGrid(cells));
+  CopyPlaneInterior(placed.CurDown, Board.CurDown);
+  CopyPlaneInterior(placed.CurUp, Board.CurUp);
   Edited();
   return Changed(0);
 }

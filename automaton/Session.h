@@ -3,6 +3,7 @@
 #include "automaton/Board.h"
 #include "automaton/BoardHistory.h"
 #include "automaton/Fate.h"
+#include "automaton/GridCell.h"
 #include "automaton/Population.h"
 #include "automaton/PopulationHistory.h"
 #include "automaton/RandomSource.h"
@@ -45,6 +46,8 @@ class TSession {
   TSessionView Clear();
   // The pattern's interior replaces the board's; its rule is for the caller to apply.
   TSessionView Paste(const TRlePattern& pattern);
+  // The cells alone on the board, at its centre (CentredOnGrid), as one change.
+  TSessionView Place(const TGridPattern& cells);
 
   // Undo stops at the oldest state kept and redo at the newest; either brings back the board
   // as it was saved, its fate and the plot of the generations that lead to it.

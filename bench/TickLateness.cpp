@@ -1,25 +1,33 @@
-// How late the main window's ticks come while the rule atlas surveys on its other threads, and
-// while the objects window finds the board's objects on its own thread after every tick.
+// How late the main window's ticks come while the rule atlas surveys on its other threads,
+// while the objects window finds the board's objects on its own thread after every tick, and
+// while its 図鑑 page takes a census.
 //
 //   build/bench/bench_tick_lateness [SECONDS]      (default 10; offscreen unless
 //                                                    QT_QPA_PLATFORM says otherwise)
 //
 // The window runs at the shortest interval, 100 ms. For SECONDS it runs alone, then for
 // SECONDS with the atlas open and its survey started again each time it finishes, then for
-// SECONDS with the atlas closed and the objects window open. A tick's lateness is how much
-// longer than the interval it came after the one before. Prints the ticks, the median and the
-// largest lateness of each stretch, the surveys completed and the lists of objects shown.
+// SECONDS with the atlas closed and the objects window open, then for SECONDS with a census of
+// the rule 0, 5, 3, 6 running on its 図鑑 page (a rule whose soups settle into a different
+// object nearly every time, so that the page's list grows fastest), started again when it
+// ends. A tick's lateness is how much longer than the interval it came after the one before.
+// Prints the ticks, the median and the largest lateness of each stretch, the surveys
+// completed, the lists of objects shown and the soups of the censuses.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "platform/SpinEdit.h"
 #include "platform/Timer.h"
+#include "ui/CensusPage.h"
 #include "ui/Daruzive.h"
 #include "ui/UnitAtlas.h"
+#include "ui/UnitConfig.h"
 #include "ui/UnitObjects.h"
 
 namespace {
@@ -28,6 +36,7 @@ struct TStretch {
   std::vector<double> Lateness;  // ms
   int Surveys = 0;
   int Lists = 0;
+  std::uint64_t Soups = 0;
 };
 
 void Report(const char* name, TStretch stretch) {
@@ -38,8 +47,10 @@ void Report(const char* name, TStretch stretch) {
   }
   std::sort(late.begin(), late.end());
   std::printf(
-      "%-16s %4zu ticks, lateness median %6.2f ms, largest %6.2f ms, surveys %d, lists %d\n", name,
-      late.size(), late[late.size() / 2], late.back(), stretch.Surveys, stretch.Lists);
+      "%-16s %4zu ticks, lateness median %6.2f ms, largest %6.2f ms, surveys %d, lists %d, "
+      "soups %llu\n",
+      name, late.size(), late[late.size() / 2], late.back(), stretch.Surveys, stretch.Lists,
+      static_cast<unsigned long long>(stretch.Soups));
 }
 
 }  // namespace
@@ -52,11 +63,14 @@ int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 
   TMainForm form;
+  TFormConfig config(*form.Timer1, &form);
+  form.SetFormConfig(&config);
   form.show();
   form.Timer1->SetInterval(100);
   TStretch alone;
   TStretch surveying;
   TStretch listing;
+  TStretch census;
   TStretch* stretch = &alone;
   QElapsedTimer clock;
   clock.start();
@@ -101,9 +115,25 @@ int main(int argc, char** argv) {
     }
     searching = objects->Searching();
   });
+  stretch = &census;
+  config.SetBounds({0, 5, 3, 6});
+  objects->PageControl1->setCurrentIndex(1);
+  TCensusPage* page = objects->TabSheet2;
+  page->SpinEdit1->SetValue(CensusSoupsRange.Max);
+  std::uint64_t before = 0;
+  runFor(seconds * 1000, [&] {
+    if (!page->Running()) {
+      census.Soups += before;
+      page->Button1Click();
+    }
+    before = page->ShownSummary().Soups();
+  });
+  census.Soups += page->ShownSummary().Soups();
+  page->Button2Click();
   form.N3Click();
   Report("alone", alone);
   Report("with the atlas", surveying);
   Report("with the objects", listing);
+  Report("with the census", census);
   return 0;
 }

@@ -14,7 +14,9 @@ program there. What it sends, chosen at random from the seed:
   - clicks and drags on the board and on the controls of both windows, and clicks and hovers
     over any other window the program opens;
   - the settings window opened, moved by its title bar and closed (Escape, its buttons or its
-    close box).
+    close box);
+  - the objects window's pages switched, and on its 図鑑 page censuses started with typed
+    soup counts and stopped, and its rows' buttons (盤に置く, コピー) clicked.
 Then F4 stops the timer and F6 must move the generation count (read from 世代数 by selecting
 its text and reading the X primary selection) by one; the main window is closed by its close
 box, and the program must exit with status 0 and no sanitizer report.
@@ -52,7 +54,7 @@ KEYS = [
     ["F4"], ["F5"], ["F6"], ["Return"], ["KP_Enter"], ["Escape"], ["Tab"], ["shift+Tab"],
     ["alt+c"], ["ctrl+Delete"], ["ctrl+o"], ["ctrl+s"],
     ["ctrl+z"], ["ctrl+y"], ["ctrl+c"], ["ctrl+v"],
-    ["alt+t", "c"], ["alt+t", "m"],
+    ["alt+t", "c"], ["alt+t", "m"], ["alt+t", "o"],
     ["alt+f"], ["alt+r"], ["alt+t"], ["alt+e"],
 ]
 # The menus by their mnemonics, and how many items to walk past at most in each.
@@ -118,6 +120,13 @@ class Monkey:
         shows the program's name after it)."""
         out = self.x.run("xdotool", "search", "--all", "--onlyvisible", "--pid",
                          str(self.program.pid), "--name", f"^{self.layout.settings_title}$",
+                         check=False)
+        return out.split()[0] if out and out.split() else None
+
+    def objects(self):
+        """The objects window if it is shown."""
+        out = self.x.run("xdotool", "search", "--all", "--onlyvisible", "--pid",
+                         str(self.program.pid), "--name", f"^{self.layout.objects_title}$",
                          check=False)
         return out.split()[0] if out and out.split() else None
 
@@ -253,6 +262,30 @@ class Monkey:
             self.x.key(what)
             self.note(f"settings {what}")
 
+    def census_page(self):
+        """A click on the objects window's tabs or on its 図鑑 page, opened by Tools > Objects
+        when it is hidden; a census started is left to run or stopped by a later click."""
+        window = self.objects()
+        if window is None:
+            self.x.focus(self.main)
+            self.x.key("alt+t", "o", delay=60)
+            window = self.x.find_window(self.program.pid, self.layout.objects_title, seconds=5)
+        geometry = window and self.x.geometry(window)
+        if not geometry:
+            self.note("objects did not open")
+            return
+        targets = {**{f"{name} tab": area for name, area in self.layout.objects_tabs.items()},
+                   **self.layout.census_controls}
+        name, area = self.random.choice(list(targets.items()))
+        x, y = self.point_in(geometry, area)
+        self.x.click(x, y)
+        if name == "soups":
+            self.x.key("ctrl+a")
+            self.x.type(self.random.choice(["300", "10000", "0", "-5", "1000001", "１２"]),
+                        delay=5)
+            self.x.key("Tab")
+        self.note("census click", name)
+
     def board_paste(self):
         text = self.random.choice(BOARD_TEXTS)
         self.x.set_clipboard(text)
@@ -289,7 +322,7 @@ class Monkey:
 
     ACTIONS = [(known_key, 30), (random_key, 10), (menu_walk, 8), (board_click, 14),
                (board_drag, 8), (control_click, 6), (field_text, 10), (settings_click, 5),
-               (settings_window, 5), (board_paste, 3), (other_window, 3)]
+               (settings_window, 5), (board_paste, 3), (other_window, 3), (census_page, 3)]
 
     def run(self, seconds):
         end, next_check = time.monotonic() + seconds, time.monotonic() + 5
@@ -297,7 +330,8 @@ class Monkey:
         while time.monotonic() < end:
             action = self.random.choices(actions, weights)[0]
             if action not in (Monkey.field_text, Monkey.settings_click, Monkey.settings_window,
-                              Monkey.other_window) and self.random.random() < 0.7:
+                              Monkey.other_window, Monkey.census_page) and \
+                    self.random.random() < 0.7:
                 self.x.focus(self.main)
             action(self)
             time.sleep(self.random.choice([0, 0.01, 0.03, 0.1]))

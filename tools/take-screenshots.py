@@ -9,6 +9,8 @@
   docs/objects.png     the objects window beside a board of still lifes, oscillators and a
                        spaceship (tests/data/objects-0-1-2-3.rle, pasted), the spaceship's
                        row hovered so that the board outlines it; on a wider screen
+  docs/census.png      the objects window's 図鑑 page after a census of 10,000 soups of the
+                       rule 3, 4, 2, 3, filled at one in 10 (at one in 2 every soup explodes)
 
     tools/take-screenshots.py [PROGRAM]       (PROGRAM: build/app/trilife)
 
@@ -92,20 +94,21 @@ def main():
             screen.save_png(REPO / "docs/atlas.png", x.geometry(atlas))
         finally:
             status = program.terminate(30)
-    objects_status = take_objects(program_path, title)
-    print(f"wrote docs/screenshot.png, settings.png, fate.png, atlas.png and objects.png; the "
-          f"program ended with {status} and {objects_status}")
-    sys.exit(0 if status == 0 and objects_status == 0 else 1)
+    objects_status = take_objects(program_path, title, windows)
+    census_status = take_census(program_path, title, windows)
+    print(f"wrote docs/screenshot.png, settings.png, fate.png, atlas.png, objects.png and "
+          f"census.png; the program ended with {status}, {objects_status} and {census_status}")
+    sys.exit(0 if status == objects_status == census_status == 0 else 1)
 
 
-# The objects window and, in it, the kind column of the seventh row, the last of the objects of
-# tests/data/objects-0-1-2-3.rle: its list starts 28 px down, under a header of about 24, and its
-# rows are 44 high.
-OBJECTS_TITLE = "物体"
-OBJECTS_LAST_ROW = (100, 28 + 24 + 6 * 44, 76, 44)
+def last_object_row(windows):
+    """In the objects window, the kind column of the seventh row, the last of the objects of
+    tests/data/objects-0-1-2-3.rle: under the list's header of about 24 px, rows 44 high."""
+    left, top, _, _ = windows.objects_controls["list"]
+    return left + 92, top + 24 + 6 * 44, 76, 44
 
 
-def take_objects(program_path, title):
+def take_objects(program_path, title, windows):
     """docs/objects.png, on a screen wide enough for both windows side by side."""
     board = (REPO / "tests/data/objects-0-1-2-3.rle").read_text()
     with tempfile.TemporaryDirectory() as folder, \
@@ -124,7 +127,7 @@ def take_objects(program_path, title):
             x.key("alt+t")
             time.sleep(0.3)
             x.key("o")
-            objects = x.find_window(program.pid, OBJECTS_TITLE, seconds=10)
+            objects = x.find_window(program.pid, windows.objects_title, seconds=10)
             if not objects:
                 sys.exit("the objects window did not open")
             main_area = x.geometry(main_window)
@@ -132,9 +135,68 @@ def take_objects(program_path, title):
             time.sleep(1)
             objects_area = x.geometry(objects)
             # The last row is the spaceship's: kinds are listed in that order.
-            x.move_mouse(*layout.Layout.centre(objects_area, OBJECTS_LAST_ROW))
+            x.move_mouse(*layout.Layout.centre(objects_area, last_object_row(windows)))
             time.sleep(0.3)  # before its tooltip comes
             screen.save_png(REPO / "docs/objects.png", union(main_area, objects_area))
+        finally:
+            status = program.terminate(30)
+    return status
+
+
+# The census of the picture: the rule and fill typed into the settings window, field by field
+# from the first, and how long its 10,000 soups may take on two cores shared with other work.
+CENSUS_FIELDS = ["3", "4", "2", "3", "10"]
+CENSUS_SECONDS = 90
+
+
+def take_census(program_path, title, windows):
+    """docs/census.png: the 図鑑 page once its census has finished."""
+    with tempfile.TemporaryDirectory() as folder, \
+            VirtualDisplay(folder, screen="1280x800x24") as display:
+        program = Program(program_path.resolve(), display.environment(), folder)
+        x, screen = Desktop(display.environment()), Screen(display.screen_file)
+        try:
+            main_window = x.find_window(program.pid, title)
+            if not main_window:
+                sys.exit("the main window did not appear")
+            x.focus(main_window)
+            x.key("alt+t")
+            time.sleep(0.3)
+            x.key("c")
+            settings = x.find_window(program.pid, windows.settings_title, seconds=10)
+            if not settings:
+                sys.exit("the settings window did not open")
+            x.focus(settings)
+            for field, value in enumerate(CENSUS_FIELDS):
+                x.key(*(["Tab"] if field else []), "ctrl+a", *value)
+            x.key("Tab", "Escape")
+            x.focus(main_window)
+            x.key("alt+t")
+            time.sleep(0.3)
+            x.key("o")
+            objects = x.find_window(program.pid, windows.objects_title, seconds=10)
+            if not objects:
+                sys.exit("the objects window did not open")
+            x.run("xdotool", "windowmove", "--sync", objects, "0", "0")
+            time.sleep(0.5)
+            origin = x.geometry(objects)
+            x.click(*layout.Layout.centre(origin, windows.objects_tabs["census"]))
+            time.sleep(0.5)
+            origin = x.geometry(objects)  # wider now, and kept on the screen
+            x.click(*layout.Layout.centre(origin, windows.census_controls["start"]))
+            # The census is done when its progress bar has stood still for a few seconds.
+            bar = windows.census_controls["progress"]
+            area = (origin[0] + bar[0], origin[1] + bar[1], bar[2], bar[3])
+            end = time.monotonic() + CENSUS_SECONDS
+            last, still = None, 0
+            while time.monotonic() < end and still < 3:
+                time.sleep(1)
+                now = b"".join(screen.rows(area))
+                still = still + 1 if now == last else 0
+                last = now
+            x.move_mouse(0, 799)  # no tooltip, no hovered button
+            time.sleep(0.5)
+            screen.save_png(REPO / "docs/census.png", x.geometry(objects))
         finally:
             status = program.terminate(30)
     return status

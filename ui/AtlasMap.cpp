@@ -99,7 +99,13 @@ QColor TAtlasMap::FateColor(std::optional<TFateKind> fate) {
 }
 
 QString TAtlasMap::SquareTip(int index) const {
-  return AtlasTip(RuleSetAt(index), Result(index));
+  const TRuleBounds rule = RuleSetAt(index);
+  const TCensusEntry* census = Censuses ? Censuses->Find(rule) : nullptr;
+  if (!census) {
+    return AtlasTip(rule, Result(index));
+  }
+  return AtlasTip(rule, Result(index)) + QLatin1Char('\n') +
+         CensusTipLine(NoteOfCensus(census->Census));
 }
 
 bool TAtlasMap::event(QEvent* event) {

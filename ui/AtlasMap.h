@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "automaton/CensusBook.h"
 #include "automaton/RuleSets.h"
 #include "automaton/RuleSummary.h"
 #include "view/AtlasGeometry.h"
@@ -32,9 +33,12 @@ class TAtlasMap : public QWidget {
   // The map's size with squares of a given width, in this widget's font.
   QSize SizeFor(int square) const;
 
+  // The session's censuses, whose rules' tooltips tell of them; none for no such line.
+  void SetCensuses(const TCensusBook* censuses) { Censuses = censuses; }
+
   // The colour a square of each most common fate is drawn in; nothing known yet is grey.
   static QColor FateColor(std::optional<TFateKind> fate);
-  // The text its tooltip gives.
+  // The text its tooltip gives, with a line for its rule's census when the session has one.
   QString SquareTip(int index) const;
 
  signals:
@@ -57,6 +61,7 @@ class TAtlasMap : public QWidget {
   std::vector<int> LegendWidths() const;
 
   TAtlasGeometry Shape;
+  const TCensusBook* Censuses = nullptr;
   std::array<std::optional<TRuleSummary>, RuleSetCount> Summaries{};
   int Current = -1;
   int Cursor = 0;

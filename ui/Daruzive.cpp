@@ -196,6 +196,7 @@ void TMainForm::C3Click() {
             [this](const TRuleBounds& rule) { RunGuarded([&] { ChooseRule(rule); }); });
   }
   FormAtlas->Map->SetCurrentRule(Settings().Bounds);
+  FormAtlas->Map->SetCensuses(&CensusBook);
   FormAtlas->show();
   FormAtlas->raise();
   FormAtlas->activateWindow();
@@ -203,17 +204,28 @@ void TMainForm::C3Click() {
 
 void TMainForm::C4Click() {
   if (!FormObjects) {
-    FormObjects = new TFormObjects(this);
+    FormObjects = new TFormObjects(this, CensusBook);
     const auto listBoard = [this] {
       RunGuarded([this] { FormObjects->SetBoard(Board, Settings().Bounds); });
+    };
+    const auto followSettings = [this] {
+      RunGuarded([this] {
+        const TRuleSettings settings = Settings();
+        FormObjects->SetCensusSettings(settings.Bounds, settings.Density);
+      });
     };
     connect(this, &TMainForm::BoardChanged, FormObjects, listBoard);
     connect(FormObjects, &TFormObjects::BoardWanted, this, listBoard);
     if (FormConfig) {
       connect(FormConfig, &TFormConfig::BoundsChanged, FormObjects, listBoard);
+      connect(FormConfig, &TFormConfig::BoundsChanged, FormObjects, followSettings);
+      connect(FormConfig->SpinEdit5, &TSpinEdit::TextChanged, FormObjects, followSettings);
     }
     connect(FormObjects, &TFormObjects::OutlineChanged, this,
             [this](const TGridPattern& cells) { SetOutline(cells); });
+    connect(FormObjects, &TFormObjects::PlaceWanted, this,
+            [this](const TGridPattern& cells) { RunGuarded([&] { PlaceObject(cells); }); });
+    followSettings();
   }
   FormObjects->show();
   FormObjects->raise();

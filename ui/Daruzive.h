@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "automaton/Board.h"
+#include "automaton/CensusBook.h"
 #include "automaton/GridCell.h"
 #include "automaton/PopulationHistory.h"
 #include "automaton/RandomSource.h"
@@ -64,9 +65,13 @@ class TMainForm : public TForm {
   const TPopulationHistory& History() const { return PopulationHistory; }
   TFormAtlas* Atlas() const { return FormAtlas; }
   TFormObjects* Objects() const { return FormObjects; }
+  // The censuses of this session, which the objects window takes and the atlas tells of.
+  const TCensusBook& Censuses() const { return CensusBook; }
 
   // Outlines these grid cells over the board until others are given; none for no outline.
   void SetOutline(std::vector<TGridCell> cells);
+  // 盤に置く: the cells alone at the board's centre, one step of undo.
+  void PlaceObject(const TGridPattern& cells);
   const TGridPattern& Outline() const { return OutlineCells; }
 
   QPushButton* Button1;
@@ -125,6 +130,7 @@ class TMainForm : public TForm {
   TFormAtlas* FormAtlas = nullptr;       // made when first opened
   TFormObjects* FormObjects = nullptr;   // made when first opened
   TGridPattern OutlineCells;             // drawn over the board, for the objects window
+  TCensusBook CensusBook;                // for the session, in memory only
   QPointer<QMessageBox> PasteRefusal;    // while it is open
   TPopulationHistory PopulationHistory;  // the session fills it, the plot draws it
   std::unique_ptr<TSession> Session;

@@ -1,4 +1,4 @@
-// The main window's changes of the board by hand (strokes, pastes), its copy to the
+// The main window's changes of the board by hand (strokes, pastes, objects placed), its copy to the
 // clipboard, and undo and redo of every change.
 
 #include <QClipboard>
@@ -77,6 +77,10 @@ void TMainForm::E5Click() {
     FormConfig->SetBounds(*pattern.Bounds);
   }
   ShowSession(view);
+}
+
+void TMainForm::PlaceObject(const TGridPattern& cells) {
+  ShowSession(Session->Place(cells));
 }
 
 void TMainForm::ShowPasteRefusal(const QString& reason) {

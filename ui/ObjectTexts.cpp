@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <string_view>
 
+#include "automaton/Census.h"
 #include "automaton/ObjectTally.h"
 #include "view/MotionArrow.h"
 
@@ -95,4 +96,53 @@ QString ObjectCountText(int distinct, int total) {
     return QStringLiteral("物体はありません");
   }
   return QStringLiteral("%1 種類、%2 個の物体").arg(distinct).arg(total);
+}
+
+QString CensusRuleText(const TRuleBounds& rule) {
+  return QStringLiteral("既存在セル %1, %2 ・ 非存在セル %3, %4 の図鑑")
+      .arg(rule.LiveLower)
+      .arg(rule.LiveUpper)
+      .arg(rule.EmptyLower)
+      .arg(rule.EmptyUpper);
+}
+
+QString CensusSoupsText(std::uint64_t settled, std::uint64_t exploded, std::uint64_t unresolved,
+                        std::uint64_t asked) {
+  const std::uint64_t soups = settled + exploded + unresolved;
+  const QString counted =
+      soups < asked ? QStringLiteral("%1 / %2").arg(soups).arg(asked) : QString::number(soups);
+  return QStringLiteral("スープ %1: 安定 %2 ・ 爆発 %3 ・ 未決着 %4")
+      .arg(counted)
+      .arg(settled)
+      .arg(exploded)
+      .arg(unresolved);
+}
+
+QString CensusRowsText(int shown, std::size_t distinct) {
+  return QStringLiteral(" ・ 上位 %1 / %2 種類").arg(shown).arg(distinct);
+}
+
+QString CensusNotTakenText() {
+  return QStringLiteral("まだ調べていません。開始でスープを動かして物体を数えます");
+}
+
+QString CensusSoupNote(int density, int generations) {
+  return QStringLiteral(
+             "スープは %1 × %1 のペア (三角形 %2 個) を 1/%3 で埋め (設定の発生条件)、"
+             "最大 %4 世代動かします。\n"
+             "盤に置く: その物体だけを盤の中央に置きます (元に戻せます)。")
+      .arg(SoupSide)
+      .arg(2 * SoupSide * SoupSide)
+      .arg(density)
+      .arg(generations);
+}
+
+QString CensusKindText(TObjectKind kind, const std::string& code) {
+  return ObjectKindText(kind) + QLatin1Char('\n') + QString::fromStdString(code);
+}
+
+QString CensusShareText(std::uint64_t count, std::uint64_t total) {
+  const double share =
+      total == 0 ? 0.0 : 100.0 * static_cast<double>(count) / static_cast<double>(total);
+  return QStringLiteral("%1 %").arg(QString::number(share, 'f', 2));
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "automaton/ObjectCode.h"
 #include "automaton/Objects.h"
+#include "automaton/RuleSettings.h"
 
 // The objects window's words: the kinds, the figures of a row and what the window says.
 
@@ -35,3 +39,28 @@ QString NoObjectsText();
 
 // How many distinct objects the board holds and how many in all.
 QString ObjectCountText(int distinct, int total);
+
+// The 図鑑 page's words.
+
+// The rule whose census the page shows: "既存在セル 3, 4 ・ 非存在セル 2, 3 の図鑑".
+QString CensusRuleText(const TRuleBounds& rule);
+
+// How the soups ended: "スープ 10000: 安定 9500 ・ 爆発 300 ・ 未決着 200", with "n / asked"
+// for a census that is running or was stopped.
+QString CensusSoupsText(std::uint64_t settled, std::uint64_t exploded, std::uint64_t unresolved,
+                        std::uint64_t asked);
+
+// Added to it when only the most numerous objects are listed: " ・ 上位 500 / 9876 種類".
+QString CensusRowsText(int shown, std::size_t distinct);
+
+// The line for a rule that has no census yet.
+QString CensusNotTakenText();
+
+// What the soups are: their size, fill and generations.
+QString CensusSoupNote(int density, int generations);
+
+// A row's kind over its code, on two lines.
+QString CensusKindText(TObjectKind kind, const std::string& code);
+
+// Its share of all objects counted, in per cent to two decimals: "12.34 %".
+QString CensusShareText(std::uint64_t count, std::uint64_t total);

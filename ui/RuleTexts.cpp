@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/ObjectTexts.h"
 #include "view/MotionArrow.h"
 
 QString BoundsTip(const QString& what, int lower, int upper) {
@@ -156,4 +157,16 @@ QString AtlasTip(const TRuleBounds& rule, const std::optional<TRuleSummary>& sum
                       : QString::number(summary->MedianGeneration, 'f', 1))
              .arg(QString::number(100 * summary->MeanLiving, 'f', 1));
   return tip;
+}
+
+QString CensusTipLine(const TCensusNote& note) {
+  const QString ships =
+      note.Spaceships ? QStringLiteral("宇宙船あり") : QStringLiteral("宇宙船なし");
+  if (note.Commonest.empty()) {
+    return QStringLiteral("図鑑: 物体なし、%1").arg(ships);
+  }
+  return QStringLiteral("図鑑: 最多は %1 %2 (%3 個)、%4")
+      .arg(ObjectKindText(note.Kind), QString::fromStdString(note.Commonest))
+      .arg(note.Count)
+      .arg(ships);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "automaton/CensusBook.h"
 #include "automaton/Fate.h"
 #include "automaton/Rle.h"
 #include "automaton/RuleSummary.h"
@@ -27,3 +28,7 @@ QString FateName(TFateKind kind);
 // A square of the rule atlas: its bounds, its rule string, and what its boards came to, or
 // that it has not been surveyed yet.
 QString AtlasTip(const TRuleBounds& rule, const std::optional<TRuleSummary>& summary);
+
+// The line a square's tooltip adds for a rule with a census in this session: its commonest
+// object and whether it has spaceships, e.g. "図鑑: 最多は 静物 xs6_0333 (812 個)、宇宙船あり".
+QString CensusTipLine(const TCensusNote& note);

@@ -1,26 +1,24 @@
 #include "ui/UnitObjects.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPolygonF>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <numeric>
 
 #include "automaton/Objects.h"
-#include "automaton/Rle.h"
-#include "cmake/ProgramIdentity.h"
 #include "platform/EventHandler.h"
 #include "platform/PlaceControl.h"
 #include "platform/WindowFont.h"
+#include "ui/CensusPage.h"
 #include "ui/KeepOnScreen.h"
+#include "ui/ObjectShare.h"
 #include "ui/ObjectTexts.h"
 #include "view/ObjectDrawing.h"
 
@@ -69,7 +67,7 @@ TGridPattern AllCells(const TObjectTally& tally) {
 
 }  // namespace
 
-TFormObjects::TFormObjects(QWidget* mainWindow)
+TFormObjects::TFormObjects(QWidget* mainWindow, TCensusBook& censuses)
     : QWidget(mainWindow, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
       Search([this] {
@@ -81,10 +79,18 @@ TFormObjects::TFormObjects(QWidget* mainWindow)
   setWindowTitle(QStringLiteral("物体"));
   setFont(WindowFont(12));
 
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setDocumentMode(true);  // no frame: the pages keep the window's margins
+  TabSheet1 = new QWidget;
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  TabSheet2 = new TCensusPage(nullptr, censuses);
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+
   const int width = ListWidth();
-  Label1 = PlaceControl<QLabel>(this, "Label1", {8, 8, width, 16});
+  Label1 = PlaceControl<QLabel>(TabSheet1, "Label1", {8, 8, width, 16});
   // Ten rows show at once; the window is as high as the main window, beside which it stands.
-  ListView1 = PlaceControl<QTableWidget>(this, "ListView1", {8, 28, width, ListHeight});
+  ListView1 = PlaceControl<QTableWidget>(TabSheet1, "ListView1", {8, 28, width, ListHeight});
   ListView1->setColumnCount(ColumnCount);
   QStringList titles;
   for (int column = 0; column < ColumnCount; ++column) {
@@ -106,10 +112,18 @@ TFormObjects::TFormObjects(QWidget* mainWindow)
   ListView1->viewport()->installEventFilter(this);
 
   Label2 =
-      PlaceControl<QLabel>(this, "Label2", {8, 28 + ListHeight + 4, width, 40},
+      PlaceControl<QLabel>(TabSheet1, "Label2", {8, 28 + ListHeight + 4, width, 40},
                            QStringLiteral("行にポインタを置くと、盤面のその物体を囲みます。\n"
                                           "右クリックで、その物体ひとつを RLE でコピーします。"));
-  setFixedSize(width + 16, 28 + ListHeight + 4 + 40 + 8);
+  TabSheet1->setFixedSize(width + 16, 28 + ListHeight + 4 + 40 + 8);
+  PageControl1->addTab(TabSheet1, QStringLiteral("盤面"));
+  PageControl1->addTab(TabSheet2, QStringLiteral("図鑑"));
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    FitPage();
+    PageShown();
+  });
+  connect(TabSheet2, &TCensusPage::PlaceWanted, this, &TFormObjects::PlaceWanted);
+  FitPage();
   move(mainWindow ? mainWindow->pos() + QPoint(60, 60) : QPoint(0, 0));
 
   PopupMenu1 = new QMenu(this);
@@ -135,8 +149,22 @@ TFormObjects::TFormObjects(QWidget* mainWindow)
 
 TFormObjects::~TFormObjects() = default;
 
+void TFormObjects::FitPage() {
+  const QSize page = PageControl1->currentWidget()->size();
+  const int bar = PageControl1->tabBar()->sizeHint().height();
+  PageControl1->setGeometry(0, 0, page.width(), page.height() + bar);
+  setFixedSize(page.width(), page.height() + bar);
+  if (isVisible()) {
+    KeepOnScreen(*this);
+  }
+}
+
+void TFormObjects::SetCensusSettings(const TRuleBounds& rule, int density) {
+  TabSheet2->SetSettings(rule, density);
+}
+
 void TFormObjects::SetBoard(const TBoard& board, const TRuleBounds& rule) {
-  if (!isVisible()) {
+  if (!ListsBoard()) {
     return;
   }
   RequestedRule = rule;
@@ -219,21 +247,7 @@ QPixmap TFormObjects::Drawing(const TObjectTally& tally) {
   if (const auto found = Drawings.constFind(key); found != Drawings.constEnd()) {
     return *found;
   }
-  QPixmap pixmap(ObjectDrawingWidth, ObjectDrawingHeight);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  for (const TDrawnTriangle& triangle : ObjectDrawing(tally.Drawing)) {
-    QPolygonF polygon;
-    for (const TPointF& corner : triangle.Corners) {
-      polygon << QPointF(corner.X, corner.Y);
-    }
-    // The board's colours: red for the living, white for the empty, with a thin gap between.
-    painter.setBrush(triangle.Living ? QColor(255, 0, 0) : QColor(255, 255, 255));
-    painter.drawPolygon(polygon);
-  }
-  painter.end();
+  QPixmap pixmap = ObjectPixmap(tally.Drawing);
   Drawings.insert(key, pixmap);
   return pixmap;
 }
@@ -281,14 +295,7 @@ void TFormObjects::Copy(const TObjectTally& tally) const {
   if (tally.Instances.empty()) {
     return;
   }
-  std::string comment = std::string(ProgramName) + " " + ProgramVersion + ", " +
-                        ObjectKindText(tally.Class.Kind).toStdString();
-  if (!tally.Class.Code.empty()) {
-    comment += " " + tally.Class.Code;
-  }
-  const std::string text = WritePatternRle(tally.Instances.front(), ShownRule, comment);
-  QGuiApplication::clipboard()->setText(
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  CopyObjectRle(tally.Instances.front(), tally.Class.Kind, tally.Class.Code, ShownRule);
 }
 
 void TFormObjects::showEvent(QShowEvent* event) {
@@ -299,7 +306,24 @@ void TFormObjects::showEvent(QShowEvent* event) {
 
 void TFormObjects::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  // A hidden window follows nothing: what it showed is out of date once it is shown again.
+  StopListing();
+}
+
+bool TFormObjects::ListsBoard() const {
+  return isVisible() && PageControl1->currentWidget() == TabSheet1;
+}
+
+void TFormObjects::PageShown() {
+  if (ListsBoard()) {
+    emit BoardWanted();
+  } else {
+    StopListing();
+  }
+}
+
+void TFormObjects::StopListing() {
+  // A list not shown follows nothing: what it showed is out of date once it is shown again,
+  // and the census on the other page has the cores to itself.
   Search.Drop();
   Requested = Shown = 0;
   Pointer.reset();

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "automaton/GridCentre.h"
 #include "automaton/Objects.h"
 #include "automaton/Rle.h"
 
@@ -83,6 +84,19 @@ TEST(WritePatternRle, PastesBackAtTheCentreTheSameWayUp) {
     const int offCentre = std::abs(left->X - (RleWidth / 2 - width / 2)) +
                           std::abs(cells.front().Y - (RleHeight / 2 - height / 2));
     EXPECT_LE(offCentre, 1) << text;
+  }
+}
+
+// The board's own centring (placing an object) puts a pattern where its RLE pastes back, also
+// one that lies off the grid, as a code reads back.
+TEST(CentredOnGrid, IsWhereAWrittenPatternPastesBack) {
+  std::vector<TPatternCase> cases = PatternCases();
+  cases.push_back({"a pair off the grid", {{-7, -5}, {-6, -5}}});
+  for (const TPatternCase& pattern : cases) {
+    SCOPED_TRACE(pattern.Name);
+    const auto read = ReadRle(WritePatternRle(pattern.Cells, TRuleBounds{}, ""));
+    ASSERT_TRUE(std::holds_alternative<TRlePattern>(read));
+    EXPECT_EQ(CentredOnGrid(pattern.Cells), LivingCells(std::get<TRlePattern>(read).Board));
   }
 }
 

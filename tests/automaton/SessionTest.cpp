@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "automaton/GridCentre.h"
+#include "automaton/Objects.h"
 #include "automaton/Population.h"
 #include "automaton/PopulationHistory.h"
 #include "automaton/Session.h"
@@ -70,6 +73,11 @@ TRlePattern TwoAlive() {
   return pattern;
 }
 
+// The still life of six triangles around a point, far off the board, as a code reads back.
+TGridPattern SixAround() {
+  return {{-39, -40}, {-38, -40}, {-37, -40}, {-39, -39}, {-38, -39}, {-37, -39}};
+}
+
 TEST(Session, EveryKindOfChangeIsOneStepOfUndoAndRedo) {
   TRandomSource random;
   random.Seed(3);
@@ -82,6 +90,7 @@ TEST(Session, EveryKindOfChangeIsOneStepOfUndoAndRedo) {
       {"Create", [&](TSessionFixture& f) { f.Apply(f.Session.Create(random, 2)); }, 0},
       {"clearing", [](TSessionFixture& f) { f.Apply(f.Session.Clear()); }, 0},
       {"a paste", [](TSessionFixture& f) { f.Apply(f.Session.Paste(TwoAlive())); }, 0},
+      {"an object placed", [](TSessionFixture& f) { f.Apply(f.Session.Place(SixAround())); }, 0},
       {"a stroke, press to release", [](TSessionFixture& f) { f.Paint(3, 20); }, 0},
   };
   for (const auto& c : cases) {
@@ -114,6 +123,21 @@ TEST(Session, EveryKindOfChangeIsOneStepOfUndoAndRedo) {
     EXPECT_EQ(f.Plot.Size(), points + c.Counted);
     EXPECT_FALSE(redone.CanRedo);
   }
+}
+
+// Placing an object leaves it alone on the board, at the centre, every triangle the same way up.
+TEST(Session, APlacedObjectStandsAloneAtTheCentre) {
+  TSessionFixture f;
+  ASSERT_GT(board_checks::CountLiving(f.Board), 6);
+  f.Apply(f.Session.Place(SixAround()));
+  const TGridPattern placed = LivingCells(f.Board);
+  EXPECT_EQ(placed, CentredOnGrid(SixAround()));
+  ASSERT_EQ(placed.size(), 6u);
+  const int dx = placed[0].X - SixAround()[0].X;
+  const int dy = placed[0].Y - SixAround()[0].Y;
+  EXPECT_EQ((dx + dy) % 2, 0);
+  EXPECT_EQ(placed[0].Y, RleHeight / 2 - 1);
+  EXPECT_LE(std::abs(placed[0].X - (RleWidth / 2 - 1)), 1);
 }
 
 TEST(Session, WithNothingToUndoOrRedoNothingChanges) {

@@ -12,10 +12,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <utility>
 
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "automaton/CensusBook.h"
 #include "ui/Daruzive.h"
 #include "ui/UnitAtlas.h"
 #include "ui/UnitConfig.h"
+#include "ui/UnitObjects.h"
 #include "view/ScreenGeometry.h"
 
 namespace {
@@ -56,6 +62,12 @@ int main(int argc, char** argv) {
   TMainForm main;
   TFormConfig config(*main.Timer1, &main);
   TFormAtlas atlas(&main, TSurveyOptions{1, 1, 1, 1});
+  TCensusBook censuses;
+  TFormObjects objects(&main, censuses);
+  // Shown, so that its pages are laid out; the census page's controls as that page shows them.
+  objects.show();
+  objects.PageControl1->setCurrentIndex(1);
+  QApplication::processEvents();
 
   QJsonObject layout;
   layout[QStringLiteral("main_client")] = Rect(0, 0, ClientWidth, ClientHeight);
@@ -76,6 +88,21 @@ int main(int argc, char** argv) {
       Controls(config, {{"OK", "Button1"}, {"Cancel", "Button2"}, {"Update", "Button3"}});
   layout[QStringLiteral("settings_title")] = config.windowTitle();
   layout[QStringLiteral("atlas_title")] = atlas.windowTitle();
+  layout[QStringLiteral("objects_title")] = objects.windowTitle();
+  QJsonObject tabs;
+  const QTabBar* bar = objects.PageControl1->tabBar();
+  for (const auto& [key, index] : {std::pair{"board", 0}, std::pair{"census", 1}}) {
+    const QRect tab = bar->tabRect(index);
+    const QPoint at = bar->mapTo(&objects, tab.topLeft());
+    tabs[QString::fromLatin1(key)] = Rect(at.x(), at.y(), tab.width(), tab.height());
+  }
+  layout[QStringLiteral("objects_tabs")] = tabs;
+  layout[QStringLiteral("objects_controls")] = Controls(objects, {{"list", "ListView1"}});
+  layout[QStringLiteral("census_controls")] = Controls(objects, {{"soups", "SpinEdit1"},
+                                                                 {"start", "Button1"},
+                                                                 {"stop", "Button2"},
+                                                                 {"progress", "ProgressBar1"},
+                                                                 {"list", "ListView2"}});
 
   QFile out(QString::fromLocal8Bit(argv[1]));
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -8,6 +8,11 @@ with the program); this module reads it.
 
     layout = for_program(program)    # the layout of the build that made BUILD/app/NAME
     layout.settings_fields["SpinEdit6"], layout.centre(origin, layout.main_controls["EditGen"])
+
+The objects window has no menu bar: its client area is the window. Its pages' tabs are
+objects_tabs ("board", "census"), its first page's list objects_controls["list"], and the 図鑑
+page's soup count, buttons, progress bar and list census_controls ("soups", "start", "stop",
+"progress", "list").
 """
 
 import json
@@ -25,6 +30,12 @@ class Layout:
                                  for name, area in data["settings_buttons"].items()}
         self.settings_title = data["settings_title"]
         self.atlas_title = data["atlas_title"]
+        self.objects_title = data["objects_title"]
+        self.objects_tabs = {name: tuple(area) for name, area in data["objects_tabs"].items()}
+        self.objects_controls = {name: tuple(area)
+                                 for name, area in data["objects_controls"].items()}
+        self.census_controls = {name: tuple(area)
+                                for name, area in data["census_controls"].items()}
         # The board's area with 8 px kept clear of its edges, for clicks on triangles, and a
         # point beside and below the triangles, where a click changes nothing.
         left, top, width, height = data["board_area"]

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "automaton/CensusSummary.h"
+#include "automaton/CensusWatch.h"
+
+namespace {
+
+// Its soups settle into dozens of kinds of objects.
+TCensusOptions ManyObjects() {
+  TCensusOptions options;
+  options.Rule = {2, 4, 3, 5};
+  return options;
+}
+
+}  // namespace
+
+// The summary's rows are the first of CensusByCount, ties by code included, and its counts
+// are the census's whole.
+TEST(CensusSummary, IsTheHeadOfTheCensusByCount) {
+  TCensus census;
+  census.Settled = 7;
+  census.Exploded = 2;
+  census.Unresolved = 1;
+  census.Objects["xs6_0333"] = {okStill, 1, 0, 0, 6, 5};
+  census.Objects["xs4_33"] = {okStill, 1, 0, 0, 4, 9};
+  census.Objects["xp2_0121"] = {okOscillator, 2, 0, 0, 3, 5};
+  census.Objects["xq2_254"] = {okSpaceship, 2, 1, -1, 4, 1};
+  const auto byCount = CensusByCount(census);
+  for (const std::size_t rows : {0u, 1u, 2u, 3u, 4u, 10u}) {
+    SCOPED_TRACE(rows);
+    const TCensusSummary summary = SummariseCensus(census, rows);
+    ASSERT_EQ(summary.Top.size(), std::min<std::size_t>(rows, 4));
+    EXPECT_TRUE(std::equal(summary.Top.begin(), summary.Top.end(), byCount.begin()));
+    EXPECT_EQ(summary.Soups(), 10u);
+    EXPECT_EQ(summary.Objects, 20u);
+    EXPECT_EQ(summary.Distinct, 4u);
+  }
+}
+
+// The watch ends with the run's whole census; stopped, with what the run counted so far.
+TEST(CensusWatch, KeepsTheWholeCensusOnceTheRunEnds) {
+  {
+    TCensusRun run(ManyObjects(), 0, 60, 1);
+    TCensusWatch watch(run, 5, std::chrono::milliseconds(10));
+    watch.WaitFinished();
+    EXPECT_TRUE(watch.Finished());
+    const auto [census, summary] = watch.TakeWhole();
+    EXPECT_EQ(census, CensusRange(ManyObjects(), 0, 60));
+    EXPECT_EQ(summary, SummariseCensus(census, 5));
+  }
+  {
+    TCensusRun run(ManyObjects(), 0, 1'000'000, 1);
+    TCensusWatch watch(run, 5, std::chrono::hours(1));
+    run.Cancel();
+    watch.Wake();
+    watch.WaitFinished();
+    const auto [census, summary] = watch.TakeWhole();
+    EXPECT_EQ(census, run.Result());
+    EXPECT_LT(census.Soups(), 1'000'000u);
+  }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+#include <string>
+
+#include "automaton/GridCell.h"
+#include "automaton/ObjectCode.h"
+#include "automaton/RuleSettings.h"
+
+// An object as both pages of the objects window give it out: drawn small in a row, and put on
+// the clipboard alone.
+
+// Its cells in the board's colours, ObjectDrawingWidth × ObjectDrawingHeight.
+QPixmap ObjectPixmap(const TGridPattern& cells);
+
+// The cells alone as RLE with the rule, named in the comment by their kind and code (none for
+// an empty code), so that a paste puts them at the board's centre the same way up.
+void CopyObjectRle(const TGridPattern& cells, TObjectKind kind, const std::string& code,
+                   const TRuleBounds& rule);
