@@ -2,8 +2,9 @@
 # Cross-builds the part without Qt for 64-bit Windows (the automaton, view/, trilife-survey.exe
 # and their GoogleTest tests) with Debian's MinGW-w64, runs the tests under wine, and checks that
 # trilife-survey.exe under wine writes byte for byte the CSV of the Linux build for the same
-# seed, and the same fates for a board read as RLE. First it compiles the windows for Windows
-# without linking them: every source of the program's Qt targets and every moc file, with
+# seed, the same fates for a board read as RLE, and the same censuses. First it compiles the
+# windows for Windows without linking them: every source of the program's Qt targets and every
+# moc file, with
 # MinGW-w64 against Debian's Qt 6 headers (tools/lib/mingw_syntax.py), from the Linux build in
 # build/. As root it installs what is missing: g++-mingw-w64-x86-64-posix, wine and wine64
 # (about 170 MB to download). The build is in build-windows/, the Linux program the one in
@@ -104,6 +105,20 @@ for rule in 2,4,3,4 1,3,0,1 0,0,1,5 2,4,2,4; do
     exit 1
   fi
   echo "--rule $rule: $linux, from both builds"
+done
+# Censuses whose soups settle into still lifes, oscillators and (under 0,1,2,3) spaceships: the
+# same soups and the same counts on both, whatever their threads.
+for census in "0,1,2,3 --density 10" "2,4,3,5 --density 2"; do
+  read -ra census_options <<<"--census --rule $census --soups 300"
+  build/survey/trilife-survey "${census_options[@]}" --threads 2 >"$work/linux-census.csv"
+  run_wine build-windows/survey/trilife-survey.exe "${census_options[@]}" --threads 1 \
+    >"$work/windows-census.csv"
+  if ! cmp -s "$work/linux-census.csv" "$work/windows-census.csv"; then
+    echo "--census --rule $census: the CSVs differ:" >&2
+    diff "$work/linux-census.csv" "$work/windows-census.csv" | head -20 >&2
+    exit 1
+  fi
+  echo "--census --rule $census: the same $(($(wc -l <"$work/linux-census.csv") - 4)) objects from both builds"
 done
 run_wine build-windows/survey/trilife-survey.exe --boards 0 2>"$work/refusal" && status=0 || status=$?
 if [ "$status" -ne 2 ]; then
