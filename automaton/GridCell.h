@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 // A triangle of the unbounded grid that RLE text uses: a ▲ when x + y is odd, a ▼ when it is
@@ -21,3 +22,15 @@ constexpr bool IsUpTriangle(TGridCell cell) {
 
 // The living cells of a pattern, sorted and without repeats.
 using TGridPattern = std::vector<TGridCell>;
+
+// The six neighbours of a cell, as StepGeneration takes them: (x ± 1, y), (x, y ± 1) and the
+// tips (x ± 2, y + s), s = +1 for a ▲ and −1 for a ▼.
+constexpr std::array<TGridCell, 6> GridNeighbours(TGridCell cell) {
+  const int tips = IsUpTriangle(cell) ? 1 : -1;
+  return {{{cell.X - 1, cell.Y},
+           {cell.X + 1, cell.Y},
+           {cell.X, cell.Y - 1},
+           {cell.X, cell.Y + 1},
+           {cell.X - 2, cell.Y + tips},
+           {cell.X + 2, cell.Y + tips}}};
+}

@@ -203,25 +203,14 @@ void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunE
   result.Code = ObjectCode(end.Kind, phases);
 }
 
-// The six neighbours of a cell, as StepGeneration takes them.
-std::array<TGridCell, 6> Neighbours(TGridCell cell) {
-  const int tips = IsUpTriangle(cell) ? 1 : -1;
-  return {{{cell.X - 1, cell.Y},
-           {cell.X + 1, cell.Y},
-           {cell.X, cell.Y - 1},
-           {cell.X, cell.Y + 1},
-           {cell.X - 2, cell.Y + tips},
-           {cell.X + 2, cell.Y + tips}}};
-}
-
 // The cells within two neighbour steps of a ▼ (false) or a ▲ (true), as offsets. Translations
 // with dx + dy even keep orientation, so these are the same for every cell of one orientation.
 std::vector<TGridCell> TwoStepOffsets(bool up) {
   const TGridCell centre{up ? 1 : 0, 0};
   std::set<TGridCell> near;
-  for (const TGridCell& first : Neighbours(centre)) {
+  for (const TGridCell& first : GridNeighbours(centre)) {
     near.insert(first);
-    for (const TGridCell& second : Neighbours(first)) {
+    for (const TGridCell& second : GridNeighbours(first)) {
       near.insert(second);
     }
   }
@@ -420,7 +409,7 @@ std::vector<std::vector<int>> PartsThatMet(const TFreePlane& joint,
   for (const TGridCell& cell : differing) {
     std::vector<int> near;
     for (std::size_t at = 0; at < before.size(); ++at) {
-      const auto around = Neighbours(cell);
+      const auto around = GridNeighbours(cell);
       const bool touches =
           before[at].Alive(cell) || std::any_of(around.begin(), around.end(),
                                                 [&](TGridCell n) { return before[at].Alive(n); });

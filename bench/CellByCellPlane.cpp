@@ -3,33 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include "automaton/GridCell.h"
 #include "automaton/SplitMix.h"
-
-namespace {
-
-// As StepGeneration takes them: (x ± 1, y), (x, y ± 1) and the tips (x ± 2, y + s), s = +1 for
-// a ▲ and −1 for a ▼.
-std::array<TGridCell, 6> Neighbours(TGridCell cell) {
-  const int tips = IsUpTriangle(cell) ? 1 : -1;
-  return {{{cell.X - 1, cell.Y},
-           {cell.X + 1, cell.Y},
-           {cell.X, cell.Y - 1},
-           {cell.X, cell.Y + 1},
-           {cell.X - 2, cell.Y + tips},
-           {cell.X + 2, cell.Y + tips}}};
-}
-
-}  // namespace
 
 void TCellByCellPlane::Step(const TPackRule& rule) {
   std::set<TGridCell> candidates = Living;
   for (const TGridCell& cell : Living) {
-    const auto around = Neighbours(cell);
+    const auto around = GridNeighbours(cell);
     candidates.insert(around.begin(), around.end());
   }
   std::set<TGridCell> next;
   for (const TGridCell& cell : candidates) {
-    const auto around = Neighbours(cell);
+    const auto around = GridNeighbours(cell);
     const auto live = std::count_if(around.begin(), around.end(),
                                     [&](TGridCell near) { return Living.contains(near); });
     const bool alive = Living.contains(cell);

@@ -18,14 +18,8 @@
 
 namespace {
 
+using grid_patterns::Joined;
 using grid_patterns::Moved;
-
-TGridPattern Joined(TGridPattern a, const TGridPattern& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  std::sort(a.begin(), a.end());
-  a.erase(std::unique(a.begin(), a.end()), a.end());
-  return a;
-}
 
 std::multiset<std::string> CodesOf(const TSoupRun& run) {
   std::multiset<std::string> codes;

@@ -19,14 +19,8 @@
 
 namespace {
 
+using grid_patterns::Joined;
 using grid_patterns::Moved;
-
-TGridPattern Joined(TGridPattern a, const TGridPattern& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  std::sort(a.begin(), a.end());
-  a.erase(std::unique(a.begin(), a.end()), a.end());
-  return a;
-}
 
 // Objects found by running our own rules on small random soups, each in the phase and
 // orientation that its code decodes to.

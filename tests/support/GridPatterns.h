@@ -46,6 +46,14 @@ inline TGridPattern Moved(TGridPattern pattern, int dx, int dy) {
   return Moved(std::move(pattern), TGridCell{dx, dy});
 }
 
+// The cells of both patterns, sorted, each once.
+inline TGridPattern Joined(TGridPattern a, const TGridPattern& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  std::sort(a.begin(), a.end());
+  a.erase(std::unique(a.begin(), a.end()), a.end());
+  return a;
+}
+
 // Up to `cells` distinct cells, each in the box x in [0, width), y in [0, height).
 inline TGridPattern RandomPattern(std::mt19937& random, int cells, int width, int height) {
   TGridPattern pattern;
