@@ -34,13 +34,7 @@ TFreePlane::TFreePlane(const TGridPattern& cells) {
   if (cells.empty()) {
     return;
   }
-  Box_ = {cells.front().X, cells.front().Y, cells.front().X, cells.front().Y};
-  for (const TGridCell& cell : cells) {
-    Box_.MinX = std::min(Box_.MinX, cell.X);
-    Box_.MaxX = std::max(Box_.MaxX, cell.X);
-    Box_.MinY = std::min(Box_.MinY, cell.Y);
-    Box_.MaxY = std::max(Box_.MaxY, cell.Y);
-  }
+  Box_ = BoxOf(cells);
   Refit();
   for (const TGridCell& cell : cells) {
     TWord& word = Bits_[static_cast<std::size_t>((cell.Y - FirstRow_) * Words_ + WordOf(cell.X) -

@@ -8,18 +8,6 @@
 #include "automaton/GridCell.h"
 #include "automaton/RuleSettings.h"
 
-// The living cells' bounding box, in grid units; empty when nothing lives.
-struct TGridBox {
-  int MinX = 0;
-  int MinY = 0;
-  int MaxX = -1;
-  int MaxY = -1;
-
-  bool Empty() const { return MaxX < MinX; }
-  int Width() const { return Empty() ? 0 : MaxX - MinX + 1; }
-  int Height() const { return Empty() ? 0 : MaxY - MinY + 1; }
-};
-
 // The rule of StepGeneration on the unbounded grid of RLE cells, with no ring: a cell (x, y) is
 // a ▲ when x + y is odd, and its six neighbours are (x ± 1, y), (x, y ± 1) and (x ± 2, y + s),
 // s = +1 for a ▲ and −1 for a ▼. Newborns count as alive, as on the board after ageing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -22,6 +23,37 @@ constexpr bool IsUpTriangle(TGridCell cell) {
 
 // The living cells of a pattern, sorted and without repeats.
 using TGridPattern = std::vector<TGridCell>;
+
+// The bounding box of cells, in grid units; empty when there are none.
+struct TGridBox {
+  int MinX = 0;
+  int MinY = 0;
+  int MaxX = -1;
+  int MaxY = -1;
+
+  bool Empty() const { return MaxX < MinX; }
+  int Width() const { return Empty() ? 0 : MaxX - MinX + 1; }
+  int Height() const { return Empty() ? 0 : MaxY - MinY + 1; }
+  // Grows the box to hold the cell.
+  void Include(TGridCell cell) {
+    if (Empty()) {
+      *this = {cell.X, cell.Y, cell.X, cell.Y};
+      return;
+    }
+    MinX = std::min(MinX, cell.X);
+    MaxX = std::max(MaxX, cell.X);
+    MinY = std::min(MinY, cell.Y);
+    MaxY = std::max(MaxY, cell.Y);
+  }
+};
+
+inline TGridBox BoxOf(const TGridPattern& cells) {
+  TGridBox box;
+  for (const TGridCell& cell : cells) {
+    box.Include(cell);
+  }
+  return box;
+}
 
 // The six neighbours of a cell, as StepGeneration takes them: (x ± 1, y), (x, y ± 1) and the
 // tips (x ± 2, y + s), s = +1 for a ▲ and −1 for a ▼.

@@ -134,11 +134,7 @@ void CountRotorAndStator(const std::vector<TGridPattern>& phases, TObjectClass& 
   std::size_t cells = 0;
   for (const TGridPattern& phase : phases) {
     for (const TGridCell& cell : phase) {
-      box = box.Empty() ? TGridBox{cell.X, cell.Y, cell.X, cell.Y} : box;
-      box.MinX = std::min(box.MinX, cell.X);
-      box.MaxX = std::max(box.MaxX, cell.X);
-      box.MinY = std::min(box.MinY, cell.Y);
-      box.MaxY = std::max(box.MaxY, cell.Y);
+      box.Include(cell);
     }
     cells += phase.size();
   }
@@ -239,16 +235,7 @@ int FindRoot(std::vector<int>& parent, int at) {
 class TCellIndex {
  public:
   explicit TCellIndex(const TGridPattern& sorted) : Sorted(sorted) {
-    TGridBox box;
-    for (const TGridCell& cell : sorted) {
-      box = box.Empty() ? TGridBox{cell.X, cell.Y, cell.X, cell.Y} : box;
-      box.MinX = std::min(box.MinX, cell.X);
-      box.MaxX = std::max(box.MaxX, cell.X);
-    }
-    if (!sorted.empty()) {
-      box.MinY = sorted.front().Y;
-      box.MaxY = sorted.back().Y;
-    }
+    const TGridBox box = BoxOf(sorted);
     const auto area = static_cast<std::int64_t>(box.Width()) * box.Height();
     if (area > static_cast<std::int64_t>(TableCellsPerCell * sorted.size() + 4096)) {
       return;

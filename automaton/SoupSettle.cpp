@@ -64,20 +64,6 @@ int LongestInnerRun(const std::vector<bool>& set) {
   return longest;
 }
 
-TGridBox BoxOf(const TGridPattern& cells) {
-  TGridBox box;
-  for (const TGridCell& cell : cells) {
-    if (box.Empty()) {
-      box = {cell.X, cell.Y, cell.X, cell.Y};
-    }
-    box.MinX = std::min(box.MinX, cell.X);
-    box.MaxX = std::max(box.MaxX, cell.X);
-    box.MinY = std::min(box.MinY, cell.Y);
-    box.MaxY = std::max(box.MaxY, cell.Y);
-  }
-  return box;
-}
-
 TGridBox Joined(const TGridBox& a, const TGridBox& b) {
   if (a.Empty()) {
     return b;

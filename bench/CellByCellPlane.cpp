@@ -30,11 +30,7 @@ void TCellByCellPlane::Step(const TPackRule& rule) {
 TGridBox TCellByCellPlane::Box() const {
   TGridBox box;
   for (const TGridCell& cell : Living) {
-    box = box.Empty() ? TGridBox{cell.X, cell.Y, cell.X, cell.Y} : box;
-    box.MinX = std::min(box.MinX, cell.X);
-    box.MaxX = std::max(box.MaxX, cell.X);
-    box.MinY = std::min(box.MinY, cell.Y);
-    box.MaxY = std::max(box.MaxY, cell.Y);
+    box.Include(cell);
   }
   return box;
 }
