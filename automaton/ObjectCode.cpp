@@ -29,6 +29,8 @@
 #include "automaton/ObjectCode.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "automaton/ObjectImages.h"
 #include "automaton/TriangleSymmetry.h"
 
 namespace {
@@ -164,80 +167,146 @@ std::string Encode(const TGridPattern& cells) {
   return out;
 }
 
-// Shortest first, then in the order of the characters.
-bool Precedes(const std::string& a, const std::string& b) {
-  return a.size() != b.size() ? a.size() < b.size() : a < b;
+// The characters of a run of zeros inside a strip, as AppendStrip writes it.
+std::size_t ZeroRunLength(int zeros) {
+  std::size_t length = 0;
+  while (zeros >= 4) {
+    length += 2;
+    zeros -= std::min(zeros, LongestZeroRun);
+  }
+  return length + (zeros > 0 ? 1 : 0);
 }
 
-// A pattern's cells as moves from the cell (0, 0) or (1, 0) of their orientation, `Along`
-// steps of (2, 0) and `Row` of (1, 1): every symmetry turns each of them into a multiply-add.
-struct TLatticeCells {
-  std::vector<int> Along;
-  std::vector<int> Row;
-  std::vector<int> Up;  // 1 for a ▲, 0 for a ▼
+// The columns of one strip of an image that hold a cell, as a mask of bits from the image's
+// leftmost column: the length of the strip's encoding, read from the left or from the right,
+// is the digits, the runs of zeros between them, and the run before the first.
+struct TStripColumns {
+  int Digits = 0;
+  int First = 0;
+  int Last = -1;
+  std::size_t Inner = 0;  // the characters of the runs between the digits
+
+  static TStripColumns Of(const std::uint64_t* words, std::size_t count) {
+    TStripColumns strip;
+    int previous = -1;
+    for (std::size_t word = 0; word < count; ++word) {
+      for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+        const int column = static_cast<int>(64 * word) + std::countr_zero(bits);
+        if (previous < 0) {
+          strip.First = column;
+        } else {
+          strip.Inner += ZeroRunLength(column - previous - 1);
+        }
+        previous = column;
+        ++strip.Digits;
+      }
+    }
+    strip.Last = previous;
+    return strip;
+  }
+
+  // `shift` is the column of the image's leftmost cell once normalised, 0 or 1.
+  std::size_t Length(bool fromRight, int width, int shift) const {
+    if (Digits == 0) {
+      return 0;
+    }
+    const int before = (fromRight ? width - 1 - Last : First) + shift;
+    return static_cast<std::size_t>(Digits) + Inner + ZeroRunLength(before);
+  }
 };
 
-TLatticeCells LatticeCells(const TGridPattern& pattern) {
-  TLatticeCells lattice;
-  lattice.Along.reserve(pattern.size());
-  lattice.Row.reserve(pattern.size());
-  lattice.Up.reserve(pattern.size());
-  for (const TGridCell cell : pattern) {
-    const int up = IsUpTriangle(cell) ? 1 : 0;
-    lattice.Along.push_back((cell.X - up - cell.Y) / 2);  // exact: x − y has the parity of up
-    lattice.Row.push_back(cell.Y);
-    lattice.Up.push_back(up);
+// Works out the lengths of the encodings of a pattern's 12 images without writing them, in
+// buffers kept from one pattern to the next: each family's root image is laid out once in bit
+// rows, and its members read the same rows mirrored, a strip's columns as one mask read from
+// either end, and its rows grouped from the top or from the bottom.
+class TLengthFinder {
+ public:
+  std::array<std::size_t, SymmetryCount> Lengths(const TPatternImages& images);
+
+ private:
+  TGridPattern Image;
+  std::vector<std::uint64_t> Rows;
+  std::vector<std::uint64_t> Strip;
+};
+
+std::array<std::size_t, SymmetryCount> TLengthFinder::Lengths(const TPatternImages& images) {
+  std::array<std::size_t, SymmetryCount> lengths{};
+  for (const TImageFamily& family : ImageFamilies()) {
+    const TGridBox box = images.Image(family.Root, Image);
+    const int width = box.Width();
+    const int height = box.Height();
+    const auto words = static_cast<std::size_t>(width + 63) / 64;
+    Rows.assign(static_cast<std::size_t>(height) * words, 0);
+    for (const TGridCell cell : Image) {
+      const auto column = static_cast<unsigned>(cell.X - box.MinX);
+      Rows[static_cast<std::size_t>(cell.Y - box.MinY) * words + column / 64] |= std::uint64_t{1}
+                                                                                 << (column % 64);
+    }
+    const int strips = (height - 1) / StripRows + 1;
+    std::array<int, 4> shifts{};
+    for (std::size_t member = 0; member < family.Members.size(); ++member) {
+      const TImageRelative& relative = family.Members[member];
+      const TGridBox memberBox = RelativeBox(relative, box);
+      shifts[member] = NormalisingMove(memberBox).X + memberBox.MinX;
+      lengths[static_cast<std::size_t>(relative.Symmetry)] = static_cast<std::size_t>(strips - 1);
+    }
+    for (const bool fromBottom : {false, true}) {
+      for (int strip = 0; strip < strips; ++strip) {
+        Strip.assign(words, 0);
+        for (int row = strip * StripRows; row < std::min(height, (strip + 1) * StripRows); ++row) {
+          const int rootRow = fromBottom ? height - 1 - row : row;
+          const std::uint64_t* bits = &Rows[static_cast<std::size_t>(rootRow) * words];
+          for (std::size_t word = 0; word < words; ++word) {
+            Strip[word] |= bits[word];
+          }
+        }
+        const TStripColumns columns = TStripColumns::Of(Strip.data(), words);
+        for (std::size_t member = 0; member < family.Members.size(); ++member) {
+          const TImageRelative& relative = family.Members[member];
+          if (relative.FlipY == fromBottom) {
+            lengths[static_cast<std::size_t>(relative.Symmetry)] +=
+                columns.Length(relative.FlipX, width, shifts[member]);
+          }
+        }
+      }
+    }
   }
-  return lattice;
+  return lengths;
 }
 
-// Replaces `best` (empty for none yet) by the least encoding of the pattern's 12 images when
-// that precedes it. An image is given up as soon as its encoding grows longer than `best`.
-void TakeLeastEncoding(TGridPattern pattern, TEncoder& encoder, std::string& best) {
-  Normalise(pattern);  // near the origin first, so that a pattern far out turns without overflow
-  const TLatticeCells lattice = LatticeCells(pattern);
-  TGridPattern image(pattern.size());
-  std::string encoding;
-  for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
-    // The images TSymmetryMap gives, from its images of two cells and two moves.
-    const TSymmetryMap map(symmetry);
-    const TGridCell down = map({0, 0});
-    const TGridCell up = map({1, 0});
-    const TGridCell across{map({2, 0}).X - down.X, map({2, 0}).Y - down.Y};
-    const TGridCell diagonal{map({1, 1}).X - down.X, map({1, 1}).Y - down.Y};
-    const TGridCell upShift{up.X - down.X, up.Y - down.Y};
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = INT_MIN;
-    int bottom = INT_MIN;
-    for (std::size_t at = 0; at < image.size(); ++at) {
-      const int along = lattice.Along[at];
-      const int row = lattice.Row[at];
-      const int isUp = lattice.Up[at];
-      const int x = down.X + isUp * upShift.X + along * across.X + row * diagonal.X;
-      const int y = down.Y + isUp * upShift.Y + along * across.Y + row * diagonal.Y;
-      image[at] = {x, y};
-      left = std::min(left, x);
-      top = std::min(top, y);
-      right = std::max(right, x);
-      bottom = std::max(bottom, y);
-    }
-    // The move that Normalise makes: the top row to y = 0, the leftmost cell to x = 0 or 1.
-    const TGridCell move{-left + ((left + top) % 2 != 0 ? 1 : 0), -top};
-    const TGridCell farthest{right + move.X, bottom + move.Y};
-    const std::size_t longest = best.empty() ? std::string::npos : best.size();
-    if (encoder.Encode(image, move, farthest, longest, encoding) &&
-        (best.empty() || Precedes(encoding, best))) {
-      best.swap(encoding);
-    }
+// The least encoding over the 12 images of every pattern, none of them empty: the shortest,
+// and of those the first in the order of the characters. Only the images of the least length
+// are written out.
+std::string LeastEncoding(const std::vector<TGridPattern>& patterns, std::size_t count) {
+  std::vector<TPatternImages> images;
+  images.reserve(count);
+  std::vector<std::array<std::size_t, SymmetryCount>> lengths;
+  lengths.reserve(count);
+  TLengthFinder finder;
+  std::size_t shortest = std::string::npos;
+  for (std::size_t at = 0; at < count; ++at) {
+    images.emplace_back(patterns[at]);
+    lengths.push_back(finder.Lengths(images.back()));
+    shortest = std::min(shortest, *std::min_element(lengths.back().begin(), lengths.back().end()));
   }
-}
-
-// The least encoding of the 12 images of one pattern.
-std::string LeastEncoding(TGridPattern pattern) {
   TEncoder encoder;
+  TGridPattern image;
   std::string best;
-  TakeLeastEncoding(std::move(pattern), encoder, best);
+  std::string encoding;
+  for (std::size_t at = 0; at < count; ++at) {
+    for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
+      if (lengths[at][static_cast<std::size_t>(symmetry)] != shortest) {
+        continue;
+      }
+      const TGridBox box = images[at].Image(symmetry, image);
+      const TGridCell move = NormalisingMove(box);
+      const TGridCell farthest{box.MaxX + move.X, box.MaxY + move.Y};
+      if (encoder.Encode(image, move, farthest, shortest, encoding) &&
+          (best.empty() || encoding < best)) {
+        best.swap(encoding);
+      }
+    }
+  }
   return best;
 }
 
@@ -353,11 +422,7 @@ std::string ObjectCode(TObjectKind kind, const std::vector<TGridPattern>& phases
       return {};
     }
   }
-  TEncoder encoder;
-  std::string best;
-  for (std::size_t phase = 0; phase < phaseCount; ++phase) {
-    TakeLeastEncoding(phases[phase], encoder, best);
-  }
+  const std::string best = LeastEncoding(phases, phaseCount);
   const int number =
       kind == okStill ? static_cast<int>(phases.front().size()) : static_cast<int>(phaseCount);
   return Prefix(kind, number) + best;
@@ -405,7 +470,7 @@ std::optional<TDecodedObject> DecodeObjectCode(std::string_view code) {
   // empty strips at the end, with the runs as Encode shortens them, and in the least image.
   TGridPattern moved = *cells;
   if (Normalise(moved) != TGridCell{0, 0} || Encode(*cells) != code ||
-      LeastEncoding(*cells) != code) {
+      LeastEncoding({*cells}, 1) != code) {
     return std::nullopt;
   }
   object.Cells = std::move(*cells);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automaton/ObjectCode.h"
@@ -222,6 +224,78 @@ TEST(ObjectCode, EveryPhaseOfACycleGivesOneCode) {
         ASSERT_EQ(ObjectCode(cycle.Kind, images), code)
             << cycle.Name << " from phase " << first << ", symmetry " << s;
       }
+    }
+  }
+}
+
+// The encoding of a normalised image, written from the format's description alone.
+std::string EncodingByHand(const TGridPattern& image) {
+  constexpr std::string_view digits = "0123456789abcdefghijklmnopqrstuv";
+  int width = 0;
+  int height = 0;
+  for (const TGridCell cell : image) {
+    width = std::max(width, cell.X + 1);
+    height = std::max(height, cell.Y + 1);
+  }
+  std::string out;
+  for (int strip = 0; strip * 5 < height; ++strip) {
+    out += strip > 0 ? "z" : "";
+    std::vector<int> column(static_cast<std::size_t>(width), 0);
+    for (const TGridCell cell : image) {
+      if (cell.Y / 5 == strip) {
+        column[static_cast<std::size_t>(cell.X)] |= 1 << (cell.Y % 5);
+      }
+    }
+    while (!column.empty() && column.back() == 0) {
+      column.pop_back();
+    }
+    int zeros = 0;
+    for (const int digit : column) {
+      if (digit == 0) {
+        ++zeros;
+        continue;
+      }
+      for (; zeros >= 4; zeros -= std::min(zeros, 35)) {
+        out += 'y';
+        out += digits[static_cast<std::size_t>(std::min(zeros, 35) - 4)];
+      }
+      out += zeros == 3 ? "x" : zeros == 2 ? "w" : zeros == 1 ? "0" : "";
+      zeros = 0;
+      out += digits[static_cast<std::size_t>(digit)];
+    }
+  }
+  return out;
+}
+
+// The code's images are only worked out in full where their lengths tie, so the least one is
+// checked here against every image of every phase written out by hand: wide patterns whose
+// strips span several 64-bit words and hold runs of more than 35 zeros, and dense ones.
+TEST(ObjectCode, TheLeastOfEveryImageOfEveryPhaseWrittenOut) {
+  std::mt19937 random(11);
+  struct {
+    int Cells;
+    int Width;
+    int Height;
+  } const shapes[] = {{6, 300, 12}, {30, 200, 40}, {120, 90, 9}, {300, 40, 30}, {400, 30, 30}};
+  for (const auto& shape : shapes) {
+    for (int trial = 0; trial < 12; ++trial) {
+      const std::size_t phaseCount = 1 + static_cast<std::size_t>(trial % 3);
+      std::vector<TGridPattern> phases;
+      std::string least;
+      for (std::size_t phase = 0; phase < phaseCount; ++phase) {
+        phases.push_back(RandomPattern(random, shape.Cells, shape.Width, shape.Height));
+        for (int s = 0; s < SymmetryCount; ++s) {
+          const std::string encoding = EncodingByHand(NormalisedImage(phases.back(), s));
+          if (least.empty() || encoding.size() < least.size() ||
+              (encoding.size() == least.size() && encoding < least)) {
+            least = encoding;
+          }
+        }
+      }
+      const std::string code = ObjectCode(phaseCount == 1 ? okStill : okSpaceship, phases);
+      EXPECT_EQ(code.substr(code.find('_') + 1), least)
+          << shape.Cells << " cells in " << shape.Width << " by " << shape.Height << ", "
+          << phaseCount << " phases, trial " << trial;
     }
   }
 }
