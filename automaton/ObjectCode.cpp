@@ -169,6 +169,10 @@ std::string Encode(const TGridPattern& cells) {
 
 // The characters of a run of zeros inside a strip, as AppendStrip writes it.
 std::size_t ZeroRunLength(int zeros) {
+  if (zeros <= LongestZeroRun) {
+    // Without a branch on the run, which is no help in guessing the next one.
+    return static_cast<std::size_t>(zeros > 0) + static_cast<std::size_t>(zeros >= 4);
+  }
   std::size_t length = 0;
   while (zeros >= 4) {
     length += 2;
@@ -188,21 +192,72 @@ struct TStripColumns {
 
   static TStripColumns Of(const std::uint64_t* words, std::size_t count) {
     TStripColumns strip;
-    int previous = -1;
+    std::size_t lastWord = 0;
+    bool any = false;
     for (std::size_t word = 0; word < count; ++word) {
-      for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
-        const int column = static_cast<int>(64 * word) + std::countr_zero(bits);
-        if (previous < 0) {
-          strip.First = column;
-        } else {
-          strip.Inner += ZeroRunLength(column - previous - 1);
-        }
-        previous = column;
-        ++strip.Digits;
+      if (words[word] == 0) {
+        continue;
+      }
+      if (!any) {
+        strip.First = static_cast<int>(64 * word) + std::countr_zero(words[word]);
+        any = true;
+      }
+      strip.Digits += std::popcount(words[word]);
+      lastWord = word;
+    }
+    if (!any) {
+      return strip;
+    }
+    strip.Last = static_cast<int>(64 * lastWord) + 63 - std::countl_zero(words[lastWord]);
+    strip.Inner = HasLongGap(words, strip.First, strip.Last) ? InnerOneByOne(words, lastWord)
+                                                             : InnerAtOnce(words, lastWord);
+    return strip;
+  }
+
+  // Whether a run of zeros between the digits may be longer than LongestZeroRun: a run that
+  // long holds a whole aligned block of 16 columns.
+  static bool HasLongGap(const std::uint64_t* words, int first, int last) {
+    for (int block = first / 16 + 1; 16 * block + 15 < last; ++block) {
+      if ((words[block / 4] >> (16 * (block % 4)) & 0xffff) == 0) {
+        return true;
       }
     }
-    strip.Last = previous;
-    return strip;
+    return false;
+  }
+
+  // Each run of zeros starts just after a digit; one of four or more has four zeros from its
+  // start. The columns past the last digit are no run.
+  static std::size_t InnerAtOnce(const std::uint64_t* words, std::size_t lastWord) {
+    std::size_t inner = 0;
+    for (std::size_t word = 0; word <= lastWord; ++word) {
+      const std::uint64_t digits = words[word];
+      const std::uint64_t after = digits << 1 | (word > 0 ? words[word - 1] >> 63 : 0);
+      const std::uint64_t next = word < lastWord ? words[word + 1] : 0;
+      const std::uint64_t zeros = ~digits;
+      const std::uint64_t four = zeros & (zeros >> 1 | ~next << 63) & (zeros >> 2 | ~next << 62) &
+                                 (zeros >> 3 | ~next << 61);
+      std::uint64_t starts = zeros & after;
+      if (word == lastWord) {
+        starts &= ~std::uint64_t{0} >> std::countl_zero(digits);  // up to the last digit
+      }
+      inner += static_cast<std::size_t>(std::popcount(starts) + std::popcount(starts & four));
+    }
+    return inner;
+  }
+
+  static std::size_t InnerOneByOne(const std::uint64_t* words, std::size_t lastWord) {
+    std::size_t inner = 0;
+    int previous = -1;
+    for (std::size_t word = 0; word <= lastWord; ++word) {
+      for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+        const int column = static_cast<int>(64 * word) + std::countr_zero(bits);
+        if (previous >= 0) {
+          inner += ZeroRunLength(column - previous - 1);
+        }
+        previous = column;
+      }
+    }
+    return inner;
   }
 
   // `shift` is the column of the image's leftmost cell once normalised, 0 or 1.
@@ -232,12 +287,15 @@ class TLengthFinder {
 std::array<std::size_t, SymmetryCount> TLengthFinder::Lengths(const TPatternImages& images) {
   std::array<std::size_t, SymmetryCount> lengths{};
   for (const TImageFamily& family : ImageFamilies()) {
-    const TGridBox box = images.Image(family.Root, Image);
+    // The root of the first family is the pattern itself, with nothing to work out.
+    const bool itself = family.Root == 0;
+    const TGridBox box = itself ? images.Box() : images.Image(family.Root, Image);
+    const TGridPattern& cells = itself ? images.Cells() : Image;
     const int width = box.Width();
     const int height = box.Height();
     const auto words = static_cast<std::size_t>(width + 63) / 64;
     Rows.assign(static_cast<std::size_t>(height) * words, 0);
-    for (const TGridCell cell : Image) {
+    for (const TGridCell cell : cells) {
       const auto column = static_cast<unsigned>(cell.X - box.MinX);
       Rows[static_cast<std::size_t>(cell.Y - box.MinY) * words + column / 64] |= std::uint64_t{1}
                                                                                  << (column % 64);

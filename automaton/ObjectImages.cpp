@@ -81,16 +81,20 @@ TGridCell NormalisingMove(const TGridBox& box) {
   return {-box.MinX + ((box.MinX + box.MinY) % 2 != 0 ? 1 : 0), -box.MinY};
 }
 
-TPatternImages::TPatternImages(TGridPattern pattern) {
-  Normalise(pattern);
-  Along.reserve(pattern.size());
-  Row.reserve(pattern.size());
-  Up.reserve(pattern.size());
-  for (const TGridCell cell : pattern) {
+TPatternImages::TPatternImages(TGridPattern pattern) : Normalised(std::move(pattern)) {
+  const TGridBox box = BoxOf(Normalised);
+  const TGridCell move = NormalisingMove(box);
+  NormalisedBox = {box.MinX + move.X, box.MinY + move.Y, box.MaxX + move.X, box.MaxY + move.Y};
+  Along.resize(Normalised.size());
+  Row.resize(Normalised.size());
+  Up.resize(Normalised.size());
+  for (std::size_t at = 0; at < Normalised.size(); ++at) {
+    TGridCell& cell = Normalised[at];
+    cell = {cell.X + move.X, cell.Y + move.Y};
     const int up = IsUpTriangle(cell) ? 1 : 0;
-    Along.push_back((cell.X - up - cell.Y) / 2);  // exact: x − y has the parity of up
-    Row.push_back(cell.Y);
-    Up.push_back(up);
+    Along[at] = (cell.X - up - cell.Y) / 2;  // exact: x − y has the parity of up
+    Row[at] = cell.Y;
+    Up[at] = up;
   }
 }
 

@@ -20,7 +20,13 @@ class TPatternImages {
   // Image `symmetry` of the cells, in the pattern's order and not yet normalised, and its box.
   TGridBox Image(int symmetry, TGridPattern& image) const;
 
+  // Symmetry 0, the pattern itself, as it stands once normalised, and its box.
+  const TGridPattern& Cells() const { return Normalised; }
+  const TGridBox& Box() const { return NormalisedBox; }
+
  private:
+  TGridPattern Normalised;
+  TGridBox NormalisedBox;
   std::vector<int> Along;  // steps of (2, 0) from the cell (0, 0) or (1, 0) of its orientation
   std::vector<int> Row;    // steps of (1, 1)
   std::vector<int> Up;     // 1 for a ▲, 0 for a ▼

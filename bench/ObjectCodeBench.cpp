@@ -10,8 +10,8 @@
 namespace {
 
 // A pattern of about `cells` cells in a box about as wide as it is high, from a fixed seed.
-TGridPattern Pattern(int cells) {
-  std::mt19937 random(20240601);
+TGridPattern Pattern(int cells, unsigned seed = 20240601) {
+  std::mt19937 random(seed);
   int side = 2;
   while (side * side < 2 * cells) {
     ++side;
@@ -53,6 +53,20 @@ void BM_ObjectCodeOscillator(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ObjectCodeOscillator)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// What a census meets under (0, 5, 3, 6): about 400 cells in each of a dozen phases, here
+// random ones of as many cells.
+void BM_ObjectCodeLargeCycle(benchmark::State& state) {
+  std::vector<TGridPattern> phases;
+  for (unsigned phase = 0; phase < 12; ++phase) {
+    phases.push_back(Pattern(static_cast<int>(state.range(0)), 20240601 + phase));
+  }
+  for (auto _ : state) {
+    std::string code = ObjectCode(okOscillator, phases);
+    benchmark::DoNotOptimize(code);
+  }
+}
+BENCHMARK(BM_ObjectCodeLargeCycle)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeObjectCode(benchmark::State& state) {
   const std::string code = ObjectCode(okStill, {Pattern(static_cast<int>(state.range(0)))});
