@@ -167,6 +167,15 @@ std::string Encode(const TGridPattern& cells) {
   return out;
 }
 
+// The bits set in a word, counted in place: the baseline x86-64 has no instruction for it, and
+// the library call that std::popcount makes there costs more than the count.
+int BitCount(std::uint64_t word) {
+  word -= word >> 1 & 0x5555555555555555u;
+  word = (word & 0x3333333333333333u) + (word >> 2 & 0x3333333333333333u);
+  word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  return static_cast<int>(word * 0x0101010101010101u >> 56);
+}
+
 // The characters of a run of zeros inside a strip, as AppendStrip writes it.
 std::size_t ZeroRunLength(int zeros) {
   if (zeros <= LongestZeroRun) {
@@ -202,7 +211,7 @@ struct TStripColumns {
         strip.First = static_cast<int>(64 * word) + std::countr_zero(words[word]);
         any = true;
       }
-      strip.Digits += std::popcount(words[word]);
+      strip.Digits += BitCount(words[word]);
       lastWord = word;
     }
     if (!any) {
@@ -240,7 +249,7 @@ struct TStripColumns {
       if (word == lastWord) {
         starts &= ~std::uint64_t{0} >> std::countl_zero(digits);  // up to the last digit
       }
-      inner += static_cast<std::size_t>(std::popcount(starts) + std::popcount(starts & four));
+      inner += static_cast<std::size_t>(BitCount(starts) + BitCount(starts & four));
     }
     return inner;
   }
