@@ -82,9 +82,10 @@ class TEncoder {
  public:
   // The encoding of the cells moved by `move`, which must normalise them and bring them within
   // x ≤ farthest.X and y ≤ farthest.Y; false, with `out` cut short, as soon as it is longer
-  // than `longest`.
+  // than `longest`, or, when `rival` is an encoding of that length, as soon as it follows it
+  // in the order of the characters.
   bool Encode(const TGridPattern& cells, TGridCell move, TGridCell farthest, std::size_t longest,
-              std::string& out);
+              std::string& out, const std::string* rival = nullptr);
 
  private:
   std::vector<std::size_t> StripStart;
@@ -95,8 +96,9 @@ class TEncoder {
 };
 
 bool TEncoder::Encode(const TGridPattern& cells, TGridCell move, TGridCell farthest,
-                      std::size_t longest, std::string& out) {
+                      std::size_t longest, std::string& out, const std::string* rival) {
   out.clear();
+  std::size_t compared = 0;  // the characters found equal to the rival's so far
   const std::size_t strips = static_cast<unsigned>(farthest.Y) / StripRows + 1;
   const std::size_t columns = static_cast<std::size_t>(farthest.X) + 1;
   // A table of every strip's digits when it is not much larger than the cells; otherwise the
@@ -151,6 +153,16 @@ bool TEncoder::Encode(const TGridPattern& cells, TGridCell move, TGridCell farth
     }
     if (out.size() > longest) {
       return false;
+    }
+    if (rival != nullptr) {
+      const int order =
+          out.compare(compared, out.size() - compared, *rival, compared, out.size() - compared);
+      if (order > 0) {
+        return false;
+      }
+      // Once ahead of the rival the encoding stays ahead, being no longer.
+      rival = order < 0 ? nullptr : rival;
+      compared = out.size();
     }
   }
   return true;
@@ -368,7 +380,10 @@ std::string LeastEncoding(const std::vector<TGridPattern>& patterns, std::size_t
       const TGridBox box = images[at].Image(symmetry, image);
       const TGridCell move = NormalisingMove(box);
       const TGridCell farthest{box.MaxX + move.X, box.MaxY + move.Y};
-      if (encoder.Encode(image, move, farthest, shortest, encoding) &&
+      // Every image written here is as long as the best so far: each gives way at the first
+      // strip that puts it after the best.
+      if (encoder.Encode(image, move, farthest, shortest, encoding,
+                         best.empty() ? nullptr : &best) &&
           (best.empty() || encoding < best)) {
         best.swap(encoding);
       }
