@@ -303,6 +303,8 @@ class TLengthFinder {
   TGridPattern Image;
   std::vector<std::uint64_t> Rows;
   std::vector<std::uint64_t> Strip;
+  TEncoder Encoder;
+  std::string Written;
 };
 
 std::array<std::size_t, SymmetryCount> TLengthFinder::Lengths(const TPatternImages& images) {
@@ -315,6 +317,18 @@ std::array<std::size_t, SymmetryCount> TLengthFinder::Lengths(const TPatternImag
     const int width = box.Width();
     const int height = box.Height();
     const auto words = static_cast<std::size_t>(width + 63) / 64;
+    if (static_cast<std::size_t>(height) * words > 4 * cells.size() + 4096) {
+      // Far more rows than cells: the images are written out, as the encoder's memory follows
+      // the cells.
+      for (const TImageRelative& member : family.Members) {
+        const TGridBox memberBox = images.Image(member.Symmetry, Image);
+        const TGridCell move = NormalisingMove(memberBox);
+        Encoder.Encode(Image, move, {memberBox.MaxX + move.X, memberBox.MaxY + move.Y},
+                       std::string::npos, Written);
+        lengths[static_cast<std::size_t>(member.Symmetry)] = Written.size();
+      }
+      continue;
+    }
     Rows.assign(static_cast<std::size_t>(height) * words, 0);
     for (const TGridCell cell : cells) {
       const auto column = static_cast<unsigned>(cell.X - box.MinX);

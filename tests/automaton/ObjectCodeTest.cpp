@@ -269,14 +269,16 @@ std::string EncodingByHand(const TGridPattern& image) {
 
 // The code's images are only worked out in full where their lengths tie, so the least one is
 // checked here against every image of every phase written out by hand: wide patterns whose
-// strips span several 64-bit words and hold runs of more than 35 zeros, and dense ones.
+// strips span several 64-bit words and hold runs of more than 35 zeros, dense ones, and a few
+// cells far apart.
 TEST(ObjectCode, TheLeastOfEveryImageOfEveryPhaseWrittenOut) {
   std::mt19937 random(11);
   struct {
     int Cells;
     int Width;
     int Height;
-  } const shapes[] = {{6, 300, 12}, {30, 200, 40}, {120, 90, 9}, {300, 40, 30}, {400, 30, 30}};
+  } const shapes[] = {{6, 300, 12},  {30, 200, 40}, {120, 90, 9},
+                      {300, 40, 30}, {400, 30, 30}, {4, 3000, 2000}};
   for (const auto& shape : shapes) {
     for (int trial = 0; trial < 12; ++trial) {
       const std::size_t phaseCount = 1 + static_cast<std::size_t>(trial % 3);
