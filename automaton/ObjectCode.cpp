@@ -291,115 +291,193 @@ struct TStripColumns {
   }
 };
 
-// Works out the lengths of the encodings of a pattern's 12 images without writing them, in
-// buffers kept from one pattern to the next: each family's root image is laid out once in bit
-// rows, and its members read the same rows mirrored, a strip's columns as one mask read from
-// either end, and its rows grouped from the top or from the bottom.
-class TLengthFinder {
+// One family's root image laid out in bit rows, from which the lengths of its four members'
+// encodings are counted and the encodings written: a member reads the same rows mirrored, a
+// strip's columns read from either end and its rows grouped from the top or from the bottom.
+class TRootRows {
  public:
-  std::array<std::size_t, SymmetryCount> Lengths(const TPatternImages& images);
+  // Lays out the image unless its box is far larger than its cells; false then.
+  bool Lay(const TGridPattern& cells, const TGridBox& box, const TImageFamily& family);
+  // Adds the length of each member's encoding to `lengths`, by symmetry.
+  void AddLengths(std::array<std::size_t, SymmetryCount>& lengths);
+  // As TEncoder::Encode, for member `member` of the family.
+  bool Encode(std::size_t member, std::size_t longest, const std::string* rival, std::string& out);
 
  private:
-  TGridPattern Image;
-  std::vector<std::uint64_t> Rows;
+  const std::uint64_t* RowBits(int row) const {
+    return &Bits[static_cast<std::size_t>(row) * Words];
+  }
+
+  const TImageFamily* Family = nullptr;
+  int Width = 0;
+  int Height = 0;
+  std::size_t Words = 0;
+  std::vector<std::uint64_t> Bits;  // Height rows of Words words, from the box's corner
+  std::array<int, 4> Shifts{};      // each member's column of its leftmost cell, 0 or 1
   std::vector<std::uint64_t> Strip;
-  TEncoder Encoder;
-  std::string Written;
+  std::vector<std::uint8_t> Digits;
 };
 
-std::array<std::size_t, SymmetryCount> TLengthFinder::Lengths(const TPatternImages& images) {
-  std::array<std::size_t, SymmetryCount> lengths{};
-  for (const TImageFamily& family : ImageFamilies()) {
-    // The root of the first family is the pattern itself, with nothing to work out.
-    const bool itself = family.Root == 0;
-    const TGridBox box = itself ? images.Box() : images.Image(family.Root, Image);
-    const TGridPattern& cells = itself ? images.Cells() : Image;
-    const int width = box.Width();
-    const int height = box.Height();
-    const auto words = static_cast<std::size_t>(width + 63) / 64;
-    if (static_cast<std::size_t>(height) * words > 4 * cells.size() + 4096) {
-      // Far more rows than cells: the images are written out, as the encoder's memory follows
-      // the cells.
-      for (const TImageRelative& member : family.Members) {
-        const TGridBox memberBox = images.Image(member.Symmetry, Image);
-        const TGridCell move = NormalisingMove(memberBox);
-        Encoder.Encode(Image, move, {memberBox.MaxX + move.X, memberBox.MaxY + move.Y},
-                       std::string::npos, Written);
-        lengths[static_cast<std::size_t>(member.Symmetry)] = Written.size();
-      }
-      continue;
-    }
-    Rows.assign(static_cast<std::size_t>(height) * words, 0);
-    for (const TGridCell cell : cells) {
-      const auto column = static_cast<unsigned>(cell.X - box.MinX);
-      Rows[static_cast<std::size_t>(cell.Y - box.MinY) * words + column / 64] |= std::uint64_t{1}
-                                                                                 << (column % 64);
-    }
-    const int strips = (height - 1) / StripRows + 1;
-    std::array<int, 4> shifts{};
-    for (std::size_t member = 0; member < family.Members.size(); ++member) {
-      const TImageRelative& relative = family.Members[member];
-      const TGridBox memberBox = RelativeBox(relative, box);
-      shifts[member] = NormalisingMove(memberBox).X + memberBox.MinX;
-      lengths[static_cast<std::size_t>(relative.Symmetry)] = static_cast<std::size_t>(strips - 1);
-    }
-    for (const bool fromBottom : {false, true}) {
-      for (int strip = 0; strip < strips; ++strip) {
-        Strip.assign(words, 0);
-        for (int row = strip * StripRows; row < std::min(height, (strip + 1) * StripRows); ++row) {
-          const int rootRow = fromBottom ? height - 1 - row : row;
-          const std::uint64_t* bits = &Rows[static_cast<std::size_t>(rootRow) * words];
-          for (std::size_t word = 0; word < words; ++word) {
-            Strip[word] |= bits[word];
-          }
+bool TRootRows::Lay(const TGridPattern& cells, const TGridBox& box, const TImageFamily& family) {
+  Family = &family;
+  Width = box.Width();
+  Height = box.Height();
+  Words = static_cast<std::size_t>(Width + 63) / 64;
+  if (static_cast<std::size_t>(Height) * Words > 4 * cells.size() + 4096) {
+    return false;
+  }
+  Bits.assign(static_cast<std::size_t>(Height) * Words, 0);
+  for (const TGridCell cell : cells) {
+    const auto column = static_cast<unsigned>(cell.X - box.MinX);
+    Bits[static_cast<std::size_t>(cell.Y - box.MinY) * Words + column / 64] |= std::uint64_t{1}
+                                                                               << (column % 64);
+  }
+  for (std::size_t member = 0; member < family.Members.size(); ++member) {
+    const TGridBox memberBox = RelativeBox(family.Members[member], box);
+    Shifts[member] = NormalisingMove(memberBox).X + memberBox.MinX;
+  }
+  return true;
+}
+
+void TRootRows::AddLengths(std::array<std::size_t, SymmetryCount>& lengths) {
+  const int strips = (Height - 1) / StripRows + 1;
+  for (const TImageRelative& member : Family->Members) {
+    lengths[static_cast<std::size_t>(member.Symmetry)] = static_cast<std::size_t>(strips - 1);
+  }
+  for (const bool fromBottom : {false, true}) {
+    for (int strip = 0; strip < strips; ++strip) {
+      Strip.assign(Words, 0);
+      for (int row = strip * StripRows; row < std::min(Height, (strip + 1) * StripRows); ++row) {
+        const std::uint64_t* bits = RowBits(fromBottom ? Height - 1 - row : row);
+        for (std::size_t word = 0; word < Words; ++word) {
+          Strip[word] |= bits[word];
         }
-        const TStripColumns columns = TStripColumns::Of(Strip.data(), words);
-        for (std::size_t member = 0; member < family.Members.size(); ++member) {
-          const TImageRelative& relative = family.Members[member];
-          if (relative.FlipY == fromBottom) {
-            lengths[static_cast<std::size_t>(relative.Symmetry)] +=
-                columns.Length(relative.FlipX, width, shifts[member]);
-          }
+      }
+      const TStripColumns columns = TStripColumns::Of(Strip.data(), Words);
+      for (std::size_t member = 0; member < Family->Members.size(); ++member) {
+        const TImageRelative& relative = Family->Members[member];
+        if (relative.FlipY == fromBottom) {
+          lengths[static_cast<std::size_t>(relative.Symmetry)] +=
+              columns.Length(relative.FlipX, Width, Shifts[member]);
         }
       }
     }
   }
-  return lengths;
+}
+
+bool TRootRows::Encode(std::size_t member, std::size_t longest, const std::string* rival,
+                       std::string& out) {
+  const TImageRelative& relative = Family->Members[member];
+  const int shift = Shifts[member];
+  out.clear();
+  std::size_t compared = 0;  // the characters found equal to the rival's so far
+  for (int strip = 0; strip * StripRows < Height; ++strip) {
+    if (strip > 0) {
+      out += 'z';
+    }
+    Digits.assign(static_cast<std::size_t>(Width + shift), 0);
+    for (int bit = 0; bit < StripRows && strip * StripRows + bit < Height; ++bit) {
+      const int row = strip * StripRows + bit;
+      const std::uint64_t* bits = RowBits(relative.FlipY ? Height - 1 - row : row);
+      for (std::size_t word = 0; word < Words; ++word) {
+        for (std::uint64_t set = bits[word]; set != 0; set &= set - 1) {
+          const int column = static_cast<int>(64 * word) + std::countr_zero(set);
+          const int x = (relative.FlipX ? Width - 1 - column : column) + shift;
+          Digits[static_cast<std::size_t>(x)] |= static_cast<std::uint8_t>(1u << bit);
+        }
+      }
+    }
+    AppendStrip(Digits.begin(), Digits.end(), out);
+    if (out.size() > longest) {
+      return false;
+    }
+    if (rival != nullptr) {
+      const int order =
+          out.compare(compared, out.size() - compared, *rival, compared, out.size() - compared);
+      if (order > 0) {
+        return false;
+      }
+      // Once ahead of the rival the encoding stays ahead, being no longer.
+      rival = order < 0 ? nullptr : rival;
+      compared = out.size();
+    }
+  }
+  return true;
+}
+
+// One pattern's images as the least encoding needs them: each family's root laid out in bit
+// rows, or, for a family whose box is far larger than the cells, nothing laid out and its
+// images written out in full.
+struct TPatternLayout {
+  std::array<TRootRows, 3> Roots;
+  std::array<bool, 3> Laid{};
+  std::array<std::size_t, SymmetryCount> Lengths{};
+};
+
+void LayOut(const TPatternImages& images, TPatternLayout& layout, TGridPattern& image,
+            TEncoder& encoder, std::string& written) {
+  const auto& families = ImageFamilies();
+  for (std::size_t at = 0; at < families.size(); ++at) {
+    const TImageFamily& family = families[at];
+    // The root of the first family is the pattern itself, with nothing to work out.
+    const bool itself = family.Root == 0;
+    const TGridBox box = itself ? images.Box() : images.Image(family.Root, image);
+    layout.Laid[at] = layout.Roots[at].Lay(itself ? images.Cells() : image, box, family);
+    if (layout.Laid[at]) {
+      layout.Roots[at].AddLengths(layout.Lengths);
+      continue;
+    }
+    for (const TImageRelative& member : family.Members) {
+      const TGridBox memberBox = images.Image(member.Symmetry, image);
+      const TGridCell move = NormalisingMove(memberBox);
+      encoder.Encode(image, move, {memberBox.MaxX + move.X, memberBox.MaxY + move.Y},
+                     std::string::npos, written);
+      layout.Lengths[static_cast<std::size_t>(member.Symmetry)] = written.size();
+    }
+  }
 }
 
 // The least encoding over the 12 images of every pattern, none of them empty: the shortest,
-// and of those the first in the order of the characters. Only the images of the least length
-// are written out.
+// and of those the first in the order of the characters. The lengths are counted first, and
+// only the images of the least length are written, each giving way at the first strip that
+// puts it after the best so far.
 std::string LeastEncoding(const std::vector<TGridPattern>& patterns, std::size_t count) {
   std::vector<TPatternImages> images;
   images.reserve(count);
-  std::vector<std::array<std::size_t, SymmetryCount>> lengths;
-  lengths.reserve(count);
-  TLengthFinder finder;
+  std::vector<TPatternLayout> layouts(count);
+  TEncoder encoder;
+  TGridPattern image;
+  std::string encoding;
   std::size_t shortest = std::string::npos;
   for (std::size_t at = 0; at < count; ++at) {
     images.emplace_back(patterns[at]);
-    lengths.push_back(finder.Lengths(images.back()));
-    shortest = std::min(shortest, *std::min_element(lengths.back().begin(), lengths.back().end()));
+    LayOut(images.back(), layouts[at], image, encoder, encoding);
+    const auto& lengths = layouts[at].Lengths;
+    shortest = std::min(shortest, *std::min_element(lengths.begin(), lengths.end()));
   }
-  TEncoder encoder;
-  TGridPattern image;
   std::string best;
-  std::string encoding;
+  const auto& families = ImageFamilies();
   for (std::size_t at = 0; at < count; ++at) {
-    for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
-      if (lengths[at][static_cast<std::size_t>(symmetry)] != shortest) {
-        continue;
-      }
-      const TGridBox box = images[at].Image(symmetry, image);
-      const TGridCell move = NormalisingMove(box);
-      const TGridCell farthest{box.MaxX + move.X, box.MaxY + move.Y};
-      // Every image written here is as long as the best so far: each gives way at the first
-      // strip that puts it after the best.
-      if (encoder.Encode(image, move, farthest, shortest, encoding,
-                         best.empty() ? nullptr : &best) &&
-          (best.empty() || encoding < best)) {
-        best.swap(encoding);
+    TPatternLayout& layout = layouts[at];
+    for (std::size_t family = 0; family < families.size(); ++family) {
+      for (std::size_t member = 0; member < families[family].Members.size(); ++member) {
+        const int symmetry = families[family].Members[member].Symmetry;
+        if (layout.Lengths[static_cast<std::size_t>(symmetry)] != shortest) {
+          continue;
+        }
+        const std::string* rival = best.empty() ? nullptr : &best;
+        bool written = false;
+        if (layout.Laid[family]) {
+          written = layout.Roots[family].Encode(member, shortest, rival, encoding);
+        } else {
+          const TGridBox box = images[at].Image(symmetry, image);
+          const TGridCell move = NormalisingMove(box);
+          written = encoder.Encode(image, move, {box.MaxX + move.X, box.MaxY + move.Y}, shortest,
+                                   encoding, rival);
+        }
+        if (written && (best.empty() || encoding < best)) {
+          best.swap(encoding);
+        }
       }
     }
   }
