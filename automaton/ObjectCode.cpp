@@ -75,6 +75,29 @@ void AppendStrip(std::vector<std::uint8_t>::const_iterator first,
   }
 }
 
+// Follows an encoding, strip by strip as it is written, against a rival of the same length (or
+// none): it gives way at the first strip that puts it after the rival, and once ahead of the
+// rival it stays ahead, being no longer.
+class TRivalCheck {
+ public:
+  explicit TRivalCheck(const std::string* rival) : Rival(rival) {}
+
+  bool GivesWay(const std::string& out) {
+    if (Rival == nullptr) {
+      return false;
+    }
+    const int order =
+        out.compare(Compared, out.size() - Compared, *Rival, Compared, out.size() - Compared);
+    Rival = order < 0 ? nullptr : Rival;
+    Compared = out.size();
+    return order > 0;
+  }
+
+ private:
+  const std::string* Rival;
+  std::size_t Compared = 0;  // the characters found equal to the rival's so far
+};
+
 // Writes the encodings of patterns already normalised and not empty, their cells in any order:
 // they are bucketed by strip, so that no image needs sorting, in buffers kept from one pattern
 // to the next.
@@ -98,7 +121,7 @@ class TEncoder {
 bool TEncoder::Encode(const TGridPattern& cells, TGridCell move, TGridCell farthest,
                       std::size_t longest, std::string& out, const std::string* rival) {
   out.clear();
-  std::size_t compared = 0;  // the characters found equal to the rival's so far
+  TRivalCheck againstRival(rival);
   const std::size_t strips = static_cast<unsigned>(farthest.Y) / StripRows + 1;
   const std::size_t columns = static_cast<std::size_t>(farthest.X) + 1;
   // A table of every strip's digits when it is not much larger than the cells; otherwise the
@@ -151,18 +174,8 @@ bool TEncoder::Encode(const TGridPattern& cells, TGridCell move, TGridCell farth
     if (!whole) {
       std::fill_n(Digits.begin(), width, std::uint8_t{0});
     }
-    if (out.size() > longest) {
+    if (out.size() > longest || againstRival.GivesWay(out)) {
       return false;
-    }
-    if (rival != nullptr) {
-      const int order =
-          out.compare(compared, out.size() - compared, *rival, compared, out.size() - compared);
-      if (order > 0) {
-        return false;
-      }
-      // Once ahead of the rival the encoding stays ahead, being no longer.
-      rival = order < 0 ? nullptr : rival;
-      compared = out.size();
     }
   }
   return true;
@@ -370,7 +383,7 @@ bool TRootRows::Encode(std::size_t member, std::size_t longest, const std::strin
   const TImageRelative& relative = Family->Members[member];
   const int shift = Shifts[member];
   out.clear();
-  std::size_t compared = 0;  // the characters found equal to the rival's so far
+  TRivalCheck againstRival(rival);
   for (int strip = 0; strip * StripRows < Height; ++strip) {
     if (strip > 0) {
       out += 'z';
@@ -388,18 +401,8 @@ bool TRootRows::Encode(std::size_t member, std::size_t longest, const std::strin
       }
     }
     AppendStrip(Digits.begin(), Digits.end(), out);
-    if (out.size() > longest) {
+    if (out.size() > longest || againstRival.GivesWay(out)) {
       return false;
-    }
-    if (rival != nullptr) {
-      const int order =
-          out.compare(compared, out.size() - compared, *rival, compared, out.size() - compared);
-      if (order > 0) {
-        return false;
-      }
-      // Once ahead of the rival the encoding stays ahead, being no longer.
-      rival = order < 0 ? nullptr : rival;
-      compared = out.size();
     }
   }
   return true;
