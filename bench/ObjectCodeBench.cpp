@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "automaton/Census.h"
+#include "automaton/FreePlane.h"
 #include "automaton/ObjectCode.h"
 #include "tests/support/GridPatterns.h"
 
@@ -67,6 +69,39 @@ void BM_ObjectCodeLargeCycle(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ObjectCodeLargeCycle)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// The oscillators that the first soups of a census of (0, 5, 3, 6) settle into, about 400
+// cells in 2 to 40 phases each, their phases run again from the codes.
+void BM_ObjectCodeSoupOscillators(benchmark::State& state) {
+  TCensusOptions options;
+  options.Rule = {0, 5, 3, 6};
+  const TPackRule rule = PackRule(options.Rule);
+  std::vector<std::pair<TObjectKind, std::vector<TGridPattern>>> objects;
+  std::size_t phases = 0;
+  for (const auto& [code, object] : CensusRange(options, 0, 40).Objects) {
+    const auto decoded = DecodeObjectCode(code);
+    if (!decoded || decoded->Kind != okOscillator) {
+      continue;
+    }
+    TFreePlane plane(decoded->Cells);
+    std::vector<TGridPattern> cycle;
+    for (int phase = 0; phase < decoded->Period; ++phase) {
+      cycle.push_back(plane.Cells());
+      plane.Step(rule);
+    }
+    phases += cycle.size();
+    objects.emplace_back(decoded->Kind, std::move(cycle));
+  }
+  for (auto _ : state) {
+    for (const auto& [kind, cycle] : objects) {
+      std::string code = ObjectCode(kind, cycle);
+      benchmark::DoNotOptimize(code);
+    }
+  }
+  state.counters["objects"] = static_cast<double>(objects.size());
+  state.counters["phases"] = static_cast<double>(phases);
+}
+BENCHMARK(BM_ObjectCodeSoupOscillators)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeObjectCode(benchmark::State& state) {
   const std::string code = ObjectCode(okStill, {Pattern(static_cast<int>(state.range(0)))});
