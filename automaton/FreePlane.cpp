@@ -111,6 +111,126 @@ bool SameCells(const TFreePlane& a, const TFreePlane& b) {
   return true;
 }
 
+int DifferingCells(const TFreePlane& a, const TFreePlane& b) {
+  // |a ^ b| = |a| + |b| − 2 |a & b|, and the common cells lie where both frames do.
+  const int firstRow = std::max(a.FirstRow_, b.FirstRow_);
+  const int endRow = std::min(a.FirstRow_ + a.Rows_, b.FirstRow_ + b.Rows_);
+  const int firstWord = std::max(a.FirstWord_, b.FirstWord_);
+  const int endWord = std::min(a.FirstWord_ + a.Words_, b.FirstWord_ + b.Words_);
+  int common = 0;
+  for (int y = firstRow; y < endRow; ++y) {
+    const TWord* rowA = &a.Bits_[WordIndex(y - a.FirstRow_, a.Words_, firstWord - a.FirstWord_)];
+    const TWord* rowB = &b.Bits_[WordIndex(y - b.FirstRow_, b.Words_, firstWord - b.FirstWord_)];
+    for (int at = 0; at < endWord - firstWord; ++at) {
+      common += std::popcount(rowA[at] & rowB[at]);
+    }
+  }
+  return a.Population_ + b.Population_ - 2 * common;
+}
+
+void TFreePlane::LayInto(std::uint64_t* rows, int firstRow, int firstWord, int words) const {
+  for (int row = 0; row < Rows_; ++row) {
+    TWord* into = rows + WordIndex(FirstRow_ + row - firstRow, words, FirstWord_ - firstWord);
+    const TWord* from = &Bits_[WordIndex(row, Words_)];
+    for (int at = 0; at < Words_; ++at) {
+      into[at] |= from[at];
+    }
+  }
+}
+
+namespace {
+
+// The planes' cells laid together in one frame around all of theirs.
+struct TUnionWords {
+  int FirstRow = 0;
+  int Rows = 0;
+  int FirstWord = 0;
+  int Words = 0;
+  std::vector<TWord> Bits;
+};
+
+TUnionWords UnionOf(const std::vector<TFreePlane>& planes) {
+  TUnionWords laid;
+  int endRow = 0;
+  int endWord = 0;
+  bool any = false;
+  for (const TFreePlane& plane : planes) {
+    if (plane.Rows() == 0) {
+      continue;
+    }
+    const int planeEndRow = plane.FirstRow() + plane.Rows();
+    const int planeEndWord = plane.FirstWord() + plane.Words();
+    laid.FirstRow = any ? std::min(laid.FirstRow, plane.FirstRow()) : plane.FirstRow();
+    laid.FirstWord = any ? std::min(laid.FirstWord, plane.FirstWord()) : plane.FirstWord();
+    endRow = any ? std::max(endRow, planeEndRow) : planeEndRow;
+    endWord = any ? std::max(endWord, planeEndWord) : planeEndWord;
+    any = true;
+  }
+  if (!any) {
+    return laid;
+  }
+  laid.Rows = endRow - laid.FirstRow;
+  laid.Words = endWord - laid.FirstWord;
+  laid.Bits.assign(WordIndex(laid.Rows, laid.Words), 0);
+  for (const TFreePlane& plane : planes) {
+    plane.LayInto(laid.Bits.data(), laid.FirstRow, laid.FirstWord, laid.Words);
+  }
+  return laid;
+}
+
+}  // namespace
+
+TGridPattern CellsInAny(const std::vector<TFreePlane>& planes) {
+  const TUnionWords laid = UnionOf(planes);
+  TGridPattern cells;
+  for (int row = 0; row < laid.Rows; ++row) {
+    for (int at = 0; at < laid.Words; ++at) {
+      for (TWord word = laid.Bits[WordIndex(row, laid.Words, at)]; word != 0; word &= word - 1) {
+        cells.push_back(
+            {(laid.FirstWord + at) * WordBits + std::countr_zero(word), laid.FirstRow + row});
+      }
+    }
+  }
+  return cells;
+}
+
+int CountInAny(const std::vector<TFreePlane>& planes) {
+  const TUnionWords laid = UnionOf(planes);
+  int count = 0;
+  for (const TWord word : laid.Bits) {
+    count += std::popcount(word);
+  }
+  return count;
+}
+
+int CellsInEvery(const std::vector<TFreePlane>& planes) {
+  if (planes.empty()) {
+    return 0;
+  }
+  // A cell in every plane lies where every frame does.
+  int firstRow = planes.front().FirstRow_;
+  int endRow = firstRow + planes.front().Rows_;
+  int firstWord = planes.front().FirstWord_;
+  int endWord = firstWord + planes.front().Words_;
+  for (const TFreePlane& plane : planes) {
+    firstRow = std::max(firstRow, plane.FirstRow_);
+    endRow = std::min(endRow, plane.FirstRow_ + plane.Rows_);
+    firstWord = std::max(firstWord, plane.FirstWord_);
+    endWord = std::min(endWord, plane.FirstWord_ + plane.Words_);
+  }
+  int count = 0;
+  for (int y = firstRow; y < endRow; ++y) {
+    for (int word = firstWord; word < endWord; ++word) {
+      TWord every = ~TWord{0};
+      for (const TFreePlane& plane : planes) {
+        every &= plane.Bits_[WordIndex(y - plane.FirstRow_, plane.Words_, word - plane.FirstWord_)];
+      }
+      count += std::popcount(every);
+    }
+  }
+  return count;
+}
+
 void TFreePlane::Refit() {
   if (Box_.Empty()) {
     FirstRow_ = Rows_ = FirstWord_ = Words_ = 0;

@@ -47,6 +47,9 @@ class TFreePlane {
   int FirstWord() const { return FirstWord_; }
   int Words() const { return Words_; }
   std::uint64_t Word(int y, int word) const;
+  // ORs the frame's words into rows of `words` words whose first stands for row `firstRow`
+  // and word `firstWord`; those rows must hold the whole frame.
+  void LayInto(std::uint64_t* rows, int firstRow, int firstWord, int words) const;
 
   // A hash of the living cells seen from `corner`: the same for the same cells moved along with
   // the corner, whatever the frames. Equal cells give equal hashes, not the other way round.
@@ -54,6 +57,13 @@ class TFreePlane {
 
   // The same living cells in the same places.
   friend bool SameCells(const TFreePlane& a, const TFreePlane& b);
+  // How many cells live in one plane and not the other.
+  friend int DifferingCells(const TFreePlane& a, const TFreePlane& b);
+  // The cells living in any of the planes, sorted, and how many live in every one of them:
+  // the union and the common part of an object's phases, word by word.
+  friend TGridPattern CellsInAny(const std::vector<TFreePlane>& planes);
+  friend int CountInAny(const std::vector<TFreePlane>& planes);
+  friend int CellsInEvery(const std::vector<TFreePlane>& planes);
 
  private:
   // Fits the frame around Box_ with room to spare on every side, keeping the cells.
@@ -69,3 +79,8 @@ class TFreePlane {
   TGridBox Box_;
   int Population_ = 0;
 };
+
+int DifferingCells(const TFreePlane& a, const TFreePlane& b);
+TGridPattern CellsInAny(const std::vector<TFreePlane>& planes);
+int CountInAny(const std::vector<TFreePlane>& planes);
+int CellsInEvery(const std::vector<TFreePlane>& planes);

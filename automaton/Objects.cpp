@@ -107,95 +107,49 @@ TRunEnd FollowAlone(const TGridPattern& cells, const TPackRule& rule, const TObj
   }
 }
 
-int SymmetricDifference(const TGridPattern& a, const TGridPattern& b) {
-  int count = 0;
-  auto i = a.begin();
-  auto j = b.begin();
-  while (i != a.end() || j != b.end()) {
-    if (j == b.end() || (i != a.end() && *i < *j)) {
-      ++i;
-      ++count;
-    } else if (i == a.end() || *j < *i) {
-      ++j;
-      ++count;
-    } else {
-      ++i;
-      ++j;
-    }
+// The planes of `period` + 1 generations from `plane` on: one cycle and the first phase again.
+std::vector<TFreePlane> CyclePlanes(TFreePlane plane, const TPackRule& rule, int period) {
+  std::vector<TFreePlane> planes;
+  planes.reserve(static_cast<std::size_t>(period) + 1);
+  planes.push_back(std::move(plane));
+  for (int phase = 1; phase <= period; ++phase) {
+    TFreePlane next;
+    planes.back().StepInto(next, rule);
+    planes.push_back(std::move(next));
   }
-  return count;
+  return planes;
 }
 
-// Stator: alive in every phase; rotor: alive in some but not all. The phases are counted in a
-// table over their box, or, when the box is far larger than the cells, sorted together.
-void CountRotorAndStator(const std::vector<TGridPattern>& phases, TObjectClass& result) {
-  const auto period = static_cast<std::ptrdiff_t>(phases.size());
-  TGridBox box;
-  std::size_t cells = 0;
-  for (const TGridPattern& phase : phases) {
-    for (const TGridCell& cell : phase) {
-      box.Include(cell);
-    }
-    cells += phase.size();
-  }
-  const auto area = static_cast<std::size_t>(box.Width()) * static_cast<std::size_t>(box.Height());
-  if (area <= 16 * cells + 4096) {
-    std::vector<int> alive(area, 0);
-    for (const TGridPattern& phase : phases) {
-      for (const TGridCell& cell : phase) {
-        ++alive[WordIndex(cell.Y - box.MinY, box.Width(), cell.X - box.MinX)];
-      }
-    }
-    for (const int count : alive) {
-      result.StatorCells += count == period ? 1 : 0;
-      result.RotorCells += count > 0 && count < period ? 1 : 0;
-    }
-    return;
-  }
-  TGridPattern everyPhase;
-  everyPhase.reserve(cells);
-  for (const TGridPattern& phase : phases) {
-    everyPhase.insert(everyPhase.end(), phase.begin(), phase.end());
-  }
-  std::sort(everyPhase.begin(), everyPhase.end());
-  for (auto run = everyPhase.begin(); run != everyPhase.end();) {
-    const auto runEnd =
-        std::find_if(run, everyPhase.end(), [&](TGridCell cell) { return cell != *run; });
-    (runEnd - run == period ? result.StatorCells : result.RotorCells) += 1;
-    run = runEnd;
-  }
-}
-
-// Fills in what the cycle's phases tell: the cells over the cycle, its heat, rotor and stator,
-// and the code.
+// Fills in what the cycle's phases tell: the cells over the cycle, its heat, rotor and stator
+// (stator: alive in every phase; rotor: alive in some but not all), and the code. The counts
+// are taken word by word from the phases' planes; only the code needs their cells.
 void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
                    TObjectClass& result) {
-  TFreePlane plane = PlaneAfter(cells, rule, end.Start);
-  TFreePlane next;
-  std::vector<TGridPattern> phases;
-  for (int phase = 0; phase <= end.Period; ++phase) {
-    phases.push_back(plane.Cells());
-    plane.StepInto(next, rule);
-    std::swap(plane, next);
-  }
+  std::vector<TFreePlane> planes =
+      CyclePlanes(PlaneAfter(cells, rule, end.Start), rule, end.Period);
   int changes = 0;
-  for (int phase = 0; phase < end.Period; ++phase) {
-    changes += SymmetricDifference(phases[static_cast<std::size_t>(phase)],
-                                   phases[static_cast<std::size_t>(phase) + 1]);
+  for (std::size_t phase = 0; phase + 1 < planes.size(); ++phase) {
+    changes += DifferingCells(planes[phase], planes[phase + 1]);
   }
-  phases.pop_back();  // the first phase again, moved for a spaceship
+  planes.pop_back();  // the first phase again, moved for a spaceship
   result.Heat = static_cast<double>(changes) / end.Period;
-  result.MinCells = result.MaxCells = static_cast<int>(phases.front().size());
-  for (const TGridPattern& phase : phases) {
-    result.MinCells = std::min(result.MinCells, static_cast<int>(phase.size()));
-    result.MaxCells = std::max(result.MaxCells, static_cast<int>(phase.size()));
+  result.MinCells = result.MaxCells = planes.front().Population();
+  for (const TFreePlane& plane : planes) {
+    result.MinCells = std::min(result.MinCells, plane.Population());
+    result.MaxCells = std::max(result.MaxCells, plane.Population());
   }
   if (end.Kind != okSpaceship) {
-    CountRotorAndStator(phases, result);
+    const int every = CellsInEvery(planes);
+    result.StatorCells += every;
+    result.RotorCells += CountInAny(planes) - every;
   }
   if (end.Kind == okStill) {
-    phases.resize(1);
+    planes.resize(1);
   }
+  std::vector<TGridPattern> phases;
+  phases.reserve(planes.size());
+  std::transform(planes.begin(), planes.end(), std::back_inserter(phases),
+                 [](const TFreePlane& plane) { return plane.Cells(); });
   result.Code = ObjectCode(end.Kind, phases);
 }
 
@@ -230,43 +184,121 @@ int FindRoot(std::vector<int>& parent, int at) {
   return at;
 }
 
-// Where each cell of a sorted pattern stands in it: a table over the pattern's box when the box
-// is not much larger than the pattern, a binary search otherwise.
-class TCellIndex {
+// The cells within two neighbour steps of a ▼ (false) or a ▲ (true) at x = 4, one 9-bit mask
+// of x = 0 … 8 for each row from two above to two below.
+using TNearRows = std::array<std::uint64_t, 5>;
+
+TNearRows NearRows(bool up) {
+  TNearRows rows{};
+  for (const TGridCell& offset : TwoStepOffsets(up)) {
+    rows[static_cast<std::size_t>(offset.Y + 2)] |= std::uint64_t{1} << (offset.X + 4);
+  }
+  return rows;
+}
+
+// The cells of a sorted pattern, each to be taken once: bit rows over the pattern's box (with
+// room for two steps around it) when the box is not much larger than the pattern, a binary
+// search with a mark per cell otherwise.
+class TCellsToTake {
  public:
-  explicit TCellIndex(const TGridPattern& sorted) : Sorted(sorted) {
-    const TGridBox box = BoxOf(sorted);
-    const auto area = static_cast<std::int64_t>(box.Width()) * box.Height();
-    if (area > static_cast<std::int64_t>(TableCellsPerCell * sorted.size() + 4096)) {
+  explicit TCellsToTake(const TGridPattern& sorted) : Sorted(sorted) {
+    if (sorted.empty()) {
       return;
     }
-    Box = box;
-    Table.assign(static_cast<std::size_t>(area), -1);
-    for (std::size_t at = 0; at < sorted.size(); ++at) {
-      Table[Place(sorted[at])] = static_cast<int>(at);
+    const TGridBox box = BoxOf(sorted);
+    FirstRow = box.MinY - 2;
+    Rows = box.Height() + 4;
+    FirstWord = (box.MinX - 4) >> 6;
+    Words = ((box.MaxX + 4) >> 6) - FirstWord + 1;
+    const auto area = static_cast<std::int64_t>(Words) * 64 * Rows;
+    if (area > static_cast<std::int64_t>(TableCellsPerCell * sorted.size() + 4096)) {
+      Taken.assign(sorted.size(), false);
+      return;
+    }
+    Bits.assign(WordIndex(Rows, Words), 0);
+    for (const TGridCell& cell : sorted) {
+      Bits[Place(cell.Y, cell.X >> 6)] |= std::uint64_t{1} << (cell.X & 63);
     }
   }
 
-  int operator()(TGridCell cell) const {
-    if (!Table.empty()) {
-      const bool inside =
-          cell.X >= Box.MinX && cell.X <= Box.MaxX && cell.Y >= Box.MinY && cell.Y <= Box.MaxY;
-      return inside ? Table[Place(cell)] : -1;
+  // True when the cell is in the pattern and was not taken before; it is taken now.
+  bool Take(TGridCell cell) {
+    if (Taken.empty()) {
+      std::uint64_t& word = Bits[Place(cell.Y, cell.X >> 6)];
+      const std::uint64_t bit = std::uint64_t{1} << (cell.X & 63);
+      const bool there = (word & bit) != 0;
+      word &= ~bit;
+      return there;
     }
     const auto at = std::lower_bound(Sorted.begin(), Sorted.end(), cell);
-    return at != Sorted.end() && *at == cell ? static_cast<int>(at - Sorted.begin()) : -1;
+    if (at == Sorted.end() || *at != cell) {
+      return false;
+    }
+    const auto index = static_cast<std::size_t>(at - Sorted.begin());
+    const bool there = !Taken[index];
+    Taken[index] = true;
+    return there;
+  }
+
+  // Takes every cell of the pattern within two neighbour steps of `cell`, one of its cells,
+  // and appends them to `group`.
+  void TakeNear(TGridCell cell, TGridPattern& group) {
+    static const TNearRows downRows = NearRows(false);
+    static const TNearRows upRows = NearRows(true);
+    static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
+    static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
+    const bool up = IsUpTriangle(cell);
+    if (!Taken.empty()) {
+      for (const TGridCell& offset : up ? upOffsets : downOffsets) {
+        const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
+        if (Take(other)) {
+          group.push_back(other);
+        }
+      }
+      return;
+    }
+    // The nine columns x − 4 … x + 4 lie in one word or run into the next; the frame has a
+    // word to spare on either side of the cells.
+    const int from = cell.X - 4;
+    const int word = from >> 6;
+    const int bit = from & 63;
+    const TNearRows& rows = up ? upRows : downRows;
+    for (int dy = 0; dy < 5; ++dy) {
+      const std::uint64_t mask = rows[static_cast<std::size_t>(dy)];
+      const int y = cell.Y + dy - 2;
+      std::uint64_t* words = &Bits[Place(y, word)];
+      const std::uint64_t low = mask << bit;
+      const std::uint64_t high = bit == 0 ? 0 : mask >> (64 - bit);
+      std::uint64_t found = words[0] & low;
+      words[0] &= ~found;
+      for (; found != 0; found &= found - 1) {
+        group.push_back({word * 64 + std::countr_zero(found), y});
+      }
+      if (high == 0) {
+        continue;  // the next word may lie past the frame
+      }
+      found = words[1] & high;
+      words[1] &= ~found;
+      for (; found != 0; found &= found - 1) {
+        group.push_back({(word + 1) * 64 + std::countr_zero(found), y});
+      }
+    }
   }
 
  private:
   static constexpr std::size_t TableCellsPerCell = 64;
 
-  std::size_t Place(TGridCell cell) const {
-    return WordIndex(cell.Y - Box.MinY, Box.Width(), cell.X - Box.MinX);
+  std::size_t Place(int y, int word) const {
+    return WordIndex(y - FirstRow, Words, word - FirstWord);
   }
 
   const TGridPattern& Sorted;
-  TGridBox Box;
-  std::vector<int> Table;
+  int FirstRow = 0;
+  int Rows = 0;
+  int FirstWord = 0;
+  int Words = 0;
+  std::vector<std::uint64_t> Bits;
+  std::vector<bool> Taken;  // used instead of Bits for a sparse pattern
 };
 
 // The board's own cycle when its living pattern as it stands comes back on the board within
@@ -585,19 +617,8 @@ std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern
 
 // Every cell living in some generation of the first `period` from `cells` on the free plane.
 TGridPattern PlanePhases(const TGridPattern& cells, const TPackRule& rule, int period) {
-  TGridPattern seen = cells;
-  TGridPattern joined;
-  TFreePlane plane(cells);
-  TFreePlane next;
-  for (int generation = 1; generation < period; ++generation) {
-    plane.StepInto(next, rule);
-    std::swap(plane, next);
-    const TGridPattern now = plane.Cells();
-    joined.clear();
-    std::set_union(seen.begin(), seen.end(), now.begin(), now.end(), std::back_inserter(joined));
-    std::swap(seen, joined);
-  }
-  return seen;
+  std::vector<TFreePlane> planes = CyclePlanes(TFreePlane(cells), rule, period - 1);
+  return CellsInAny(planes);
 }
 
 // Alone on the board an object runs as on the free plane until the free plane has a cell off
@@ -629,39 +650,34 @@ bool RuleMakesObjects(const TRuleBounds& rule) {
   return !(rule.EmptyLower <= 0 && rule.EmptyUpper > 0);
 }
 
+// Each group grows from its first cell by taking every cell within two steps of a cell it
+// holds, so the groups come in the order of their first cells, and a pattern that is one group
+// needs no sorting of its own.
 std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
-  static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
-  static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
-  TGridPattern sorted = cells;
-  std::sort(sorted.begin(), sorted.end());
-  const TCellIndex indexOf(sorted);
-  std::vector<int> parent(sorted.size());
-  std::iota(parent.begin(), parent.end(), 0);
-  for (std::size_t at = 0; at < sorted.size(); ++at) {
-    const TGridCell cell = sorted[at];
-    for (const TGridCell& offset : IsUpTriangle(cell) ? upOffsets : downOffsets) {
-      // Each pair is seen from both ends; looking forward only halves the searches.
-      const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
-      if (other < cell) {
-        continue;
-      }
-      const int near = indexOf(other);
-      if (near >= 0) {
-        parent[static_cast<std::size_t>(FindRoot(parent, near))] =
-            FindRoot(parent, static_cast<int>(at));
-      }
+  TGridPattern copy;
+  if (!std::is_sorted(cells.begin(), cells.end())) {
+    copy = cells;
+    std::sort(copy.begin(), copy.end());
+  }
+  const TGridPattern& sorted = copy.empty() ? cells : copy;
+  TCellsToTake left(sorted);
+  std::vector<TGridPattern> groups;
+  for (const TGridCell& first : sorted) {
+    if (!left.Take(first)) {
+      continue;
     }
+    TGridPattern group{first};
+    for (std::size_t at = 0; at < group.size(); ++at) {
+      left.TakeNear(group[at], group);
+    }
+    if (groups.empty() && group.size() == sorted.size()) {
+      groups.push_back(sorted);
+      break;
+    }
+    std::sort(group.begin(), group.end());
+    groups.push_back(std::move(group));
   }
-  std::map<int, TGridPattern> groups;
-  for (std::size_t at = 0; at < sorted.size(); ++at) {
-    groups[FindRoot(parent, static_cast<int>(at))].push_back(sorted[at]);
-  }
-  std::vector<TGridPattern> result;
-  result.reserve(groups.size());
-  for (auto& [root, group] : groups) {
-    result.push_back(std::move(group));
-  }
-  return result;
+  return groups;
 }
 
 std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "automaton/FreePlane.h"
 #include "automaton/Objects.h"
@@ -154,6 +157,65 @@ TEST(FreePlane, CellsAndComparisons) {
   EXPECT_TRUE(TFreePlane(TGridPattern{}).Box().Empty());
   // A repeated cell counts once.
   EXPECT_EQ(TFreePlane(TGridPattern{{3, 3}, {3, 3}}).Population(), 1);
+}
+
+// Planes whose frames lie apart, overlap in part or match, across word edges and in negative
+// coordinates: combined word by word they must give what their cell lists give.
+TEST(FreePlane, PlanesCombineAsTheirCells) {
+  std::mt19937 engine(11);
+  const struct { int Dx, Dy; } moves[] = {{0, 0}, {2, 0}, {60, 2}, {-70, -1}, {200, 40}, {-1, 1}};
+  for (int round = 0; round < 20; ++round) {
+    std::vector<TFreePlane> planes;
+    std::vector<TGridPattern> patterns;
+    for (const auto& move : moves) {
+      patterns.push_back(Moved(RandomPatch(engine), move.Dx, move.Dy));
+      planes.emplace_back(patterns.back());
+    }
+    if (round % 4 == 0) {
+      patterns.push_back({});
+      planes.emplace_back(patterns.back());
+    }
+    for (std::size_t a = 0; a < planes.size(); ++a) {
+      for (std::size_t b = 0; b < planes.size(); ++b) {
+        TGridPattern differing;
+        std::set_symmetric_difference(patterns[a].begin(), patterns[a].end(), patterns[b].begin(),
+                                      patterns[b].end(), std::back_inserter(differing));
+        EXPECT_EQ(DifferingCells(planes[a], planes[b]), static_cast<int>(differing.size()))
+            << round << ": " << a << " " << b;
+      }
+    }
+    // Every plane beside the first: the first alone, the near ones together, then all.
+    for (const std::size_t count : {std::size_t{1}, std::size_t{2}, planes.size()}) {
+      std::vector<TFreePlane> some(planes.begin(), planes.begin() + count);
+      TGridPattern any = patterns.front();
+      TGridPattern every = patterns.front();
+      for (std::size_t at = 1; at < count; ++at) {
+        TGridPattern joined;
+        std::set_union(any.begin(), any.end(), patterns[at].begin(), patterns[at].end(),
+                       std::back_inserter(joined));
+        any = joined;
+        TGridPattern common;
+        std::set_intersection(every.begin(), every.end(), patterns[at].begin(), patterns[at].end(),
+                              std::back_inserter(common));
+        every = common;
+      }
+      EXPECT_EQ(CellsInAny(some), any) << round << ": " << count;
+      EXPECT_EQ(CountInAny(some), static_cast<int>(any.size())) << round << ": " << count;
+      EXPECT_EQ(CellsInEvery(some), static_cast<int>(every.size())) << round << ": " << count;
+    }
+    // The same patch in two phases keeps a common part that the lists agree on.
+    const TGridPattern patch = RandomPatch(engine);
+    TFreePlane stepped(patch);
+    stepped.Step(PackRule(TRuleBounds{2, 4, 3, 5}));
+    const std::vector<TFreePlane> phases{TFreePlane(patch), stepped};
+    TGridPattern common;
+    const TGridPattern after = stepped.Cells();
+    std::set_intersection(patch.begin(), patch.end(), after.begin(), after.end(),
+                          std::back_inserter(common));
+    EXPECT_EQ(CellsInEvery(phases), static_cast<int>(common.size())) << round;
+  }
+  EXPECT_TRUE(CellsInAny({}).empty());
+  EXPECT_EQ(CellsInEvery({}), 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <numeric>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -402,6 +404,72 @@ TEST(Objects, SettlingObjectsAreClassifiedByTheirCycle) {
   EXPECT_EQ(c.Kind, okStill);
   EXPECT_EQ(c.SettlesAfter, 1);
   EXPECT_EQ(c.Code, ClassifyObject(still.Cells, still.Rule).Code);
+}
+
+// The groups of cells the slow way: from each cell not yet grouped, every cell reached by one
+// or two neighbour steps from a cell of the group, over and over.
+std::vector<TGridPattern> ReferenceGroups(const TGridPattern& cells) {
+  std::set<TGridCell> left(cells.begin(), cells.end());
+  std::vector<TGridPattern> groups;
+  while (!left.empty()) {
+    std::set<TGridCell> group{*left.begin()};
+    std::vector<TGridCell> todo{*left.begin()};
+    left.erase(left.begin());
+    while (!todo.empty()) {
+      const TGridCell cell = todo.back();
+      todo.pop_back();
+      for (const TGridCell& first : GridNeighbours(cell)) {
+        std::vector<TGridCell> reached{first};
+        for (const TGridCell& second : GridNeighbours(first)) {
+          reached.push_back(second);
+        }
+        for (const TGridCell& near : reached) {
+          if (left.erase(near) > 0) {
+            group.insert(near);
+            todo.push_back(near);
+          }
+        }
+      }
+    }
+    groups.emplace_back(group.begin(), group.end());
+  }
+  return groups;
+}
+
+// Patterns of every density, some spread so far that their box dwarfs them, across word edges
+// and negative coordinates, given sorted and shuffled: each group sorted, in the order of
+// their first cells.
+TEST(CloseGroups, AreTheCellsWithinTwoStepsOfEachOther) {
+  std::mt19937 engine(5);
+  const struct {
+    int Width, Height, Density;  // one cell in Density alive
+    int Spread;                  // cells are moved this far apart, every few
+  } cases[] = {{20, 10, 2, 0},    {40, 20, 6, 0},      {130, 8, 12, 0}, {30, 30, 25, 0},
+               {16, 16, 3, 5000}, {16, 16, 8, 100000}, {1, 1, 1, 0}};
+  for (const auto& c : cases) {
+    for (int round = 0; round < 5; ++round) {
+      TGridPattern cells;
+      for (int y = -c.Height / 2; y < c.Height - c.Height / 2; ++y) {
+        for (int x = -70; x < c.Width - 70; ++x) {
+          if (static_cast<int>(engine() % static_cast<unsigned>(c.Density)) == 0) {
+            const int far = c.Spread * static_cast<int>(engine() % 3);
+            cells.push_back({x + 2 * far, y + far / 2 * 2});
+          }
+        }
+      }
+      std::sort(cells.begin(), cells.end());
+      cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+      const std::vector<TGridPattern> expected = ReferenceGroups(cells);
+      EXPECT_EQ(CloseGroups(cells), expected) << c.Width << "x" << c.Height << " " << round;
+      std::shuffle(cells.begin(), cells.end(), engine);
+      EXPECT_EQ(CloseGroups(cells), expected) << c.Width << "x" << c.Height << " " << round;
+    }
+  }
+  EXPECT_TRUE(CloseGroups({}).empty());
+  // Two cells two columns apart share a neighbour; a ▲ reaches four columns along by its tip.
+  EXPECT_EQ(CloseGroups({{0, 0}, {2, 0}}).size(), 1u);
+  EXPECT_EQ(CloseGroups({{1, 0}, {5, 0}}).size(), 1u);
+  EXPECT_EQ(CloseGroups({{0, 0}, {5, 0}}).size(), 2u);
 }
 
 }  // namespace
