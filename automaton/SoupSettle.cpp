@@ -110,7 +110,9 @@ class TSoupSettler {
   TPackRule Rule;
   TObjectClassCache& Cache;
   TSoupRun Result;
-  std::array<int, HistoryLength> Populations{};
+  // The populations, each kept twice, at (−generation) mod HistoryLength and HistoryLength
+  // further: the generations before one lie in order from its place on, with no wrapping.
+  std::array<int, 2 * HistoryLength> Populations{};
   std::array<std::uint64_t, HistoryLength> Hashes{};
   std::array<int, HistoryLength> HashedAt{};  // the generation whose hash is kept, or −1
   std::array<int, MaxWholePeriod + 1> PopulationRepeats{};  // by period: generations in a row
@@ -248,21 +250,27 @@ std::optional<TSoupEnd> TSoupSettler::Look(int generation) {
     return seExploded;
   }
   const int kept = std::min(generation - HistoryStart, MaxWholePeriod);
-  int repeatingPeriod = 0;
+  const auto place =
+      static_cast<std::size_t>((HistoryLength - generation % HistoryLength) % HistoryLength);
+  // Populations[place + period] is the population `period` generations ago; this loop runs
+  // every generation, so it is kept free of branches.
   int longestRepeat = 0;
   for (int period = 1; period <= kept; ++period) {
-    const auto then = static_cast<std::size_t>((generation - period) % HistoryLength);
     int& repeats = PopulationRepeats[static_cast<std::size_t>(period)];
-    repeats = Populations[then] == population ? repeats + 1 : 0;
+    repeats = Populations[place + static_cast<std::size_t>(period)] == population ? repeats + 1 : 0;
     longestRepeat = std::max(longestRepeat, repeats);
-    if (repeatingPeriod == 0 && repeats >= 2 * period + ShipLookAfter) {
+  }
+  int repeatingPeriod = 0;
+  for (int period = 1; period <= kept && longestRepeat >= 2 + ShipLookAfter; ++period) {
+    if (PopulationRepeats[static_cast<std::size_t>(period)] >= 2 * period + ShipLookAfter) {
       repeatingPeriod = period;
+      break;
     }
   }
   // The cells are hashed only while the population repeats: a pattern back in place has a
   // repeating population, and hashing every generation would cost as much as the step.
   const auto now = static_cast<std::size_t>(generation % HistoryLength);
-  Populations[now] = population;
+  Populations[place] = Populations[place + HistoryLength] = population;
   HashedAt[now] = -1;
   if (longestRepeat >= HashAfterRepeats) {
     const std::uint64_t hash = Plane.PlacedHash();
