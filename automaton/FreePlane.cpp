@@ -28,6 +28,15 @@ int BitOf(int x) {
   return x & (WordBits - 1);
 }
 
+// The bits set in a word, inline: on the baseline instruction set std::popcount is a call into
+// the compiler's library, which costs more than the count.
+int BitCount(TWord word) {
+  word -= (word >> 1) & 0x5555555555555555u;
+  word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+  word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  return static_cast<int>((word * 0x0101010101010101u) >> 56);
+}
+
 }  // namespace
 
 TFreePlane::TFreePlane(const TGridPattern& cells) {
@@ -57,17 +66,57 @@ bool TFreePlane::Alive(TGridCell cell) const {
   return (Word(cell.Y, WordOf(cell.X)) >> BitOf(cell.X) & 1) != 0;
 }
 
+// The cells are written straight into their places, since the population says how many.
 TGridPattern TFreePlane::Cells() const {
-  TGridPattern cells;
-  cells.reserve(static_cast<std::size_t>(Population_));
+  TGridPattern cells(static_cast<std::size_t>(Population_));
+  TGridCell* into = cells.data();
   for (int row = 0; row < Rows_; ++row) {
+    const TWord* words = &Bits_[WordIndex(row, Words_)];
     for (int at = 0; at < Words_; ++at) {
-      for (TWord word = Bits_[WordIndex(row, Words_, at)]; word != 0; word &= word - 1) {
-        cells.push_back({(FirstWord_ + at) * WordBits + std::countr_zero(word), FirstRow_ + row});
+      const int x = (FirstWord_ + at) * WordBits;
+      for (TWord word = words[at]; word != 0; word &= word - 1) {
+        *into++ = {x + std::countr_zero(word), FirstRow_ + row};
       }
     }
   }
   return cells;
+}
+
+int TFreePlane::LongestEmptyRows() const {
+  int longest = 0;
+  int last = -1;  // the last row with a living cell, once there is one
+  for (int row = 0; row < Rows_; ++row) {
+    const TWord* words = &Bits_[WordIndex(row, Words_)];
+    TWord any = 0;
+    for (int at = 0; at < Words_; ++at) {
+      any |= words[at];
+    }
+    if (any != 0) {
+      longest = last >= 0 ? std::max(longest, row - last - 1) : longest;
+      last = row;
+    }
+  }
+  return longest;
+}
+
+int TFreePlane::LongestEmptyColumns() const {
+  std::vector<TWord> columns(static_cast<std::size_t>(Words_), 0);
+  for (int row = 0; row < Rows_; ++row) {
+    const TWord* words = &Bits_[WordIndex(row, Words_)];
+    for (int at = 0; at < Words_; ++at) {
+      columns[static_cast<std::size_t>(at)] |= words[at];
+    }
+  }
+  int longest = 0;
+  int last = -1;  // the last column with a living cell, once there is one
+  for (int at = 0; at < Words_; ++at) {
+    for (TWord word = columns[static_cast<std::size_t>(at)]; word != 0; word &= word - 1) {
+      const int column = at * WordBits + std::countr_zero(word);
+      longest = last >= 0 ? std::max(longest, column - last - 1) : longest;
+      last = column;
+    }
+  }
+  return longest;
 }
 
 // Reads 64 cells of a row from x on, as many words as they span, so that the hash below sees
@@ -122,7 +171,7 @@ int DifferingCells(const TFreePlane& a, const TFreePlane& b) {
     const TWord* rowA = &a.Bits_[WordIndex(y - a.FirstRow_, a.Words_, firstWord - a.FirstWord_)];
     const TWord* rowB = &b.Bits_[WordIndex(y - b.FirstRow_, b.Words_, firstWord - b.FirstWord_)];
     for (int at = 0; at < endWord - firstWord; ++at) {
-      common += std::popcount(rowA[at] & rowB[at]);
+      common += BitCount(rowA[at] & rowB[at]);
     }
   }
   return a.Population_ + b.Population_ - 2 * common;
@@ -149,7 +198,7 @@ struct TUnionWords {
   std::vector<TWord> Bits;
 };
 
-TUnionWords UnionOf(const std::vector<TFreePlane>& planes) {
+TUnionWords UnionOf(std::span<const TFreePlane> planes) {
   TUnionWords laid;
   int endRow = 0;
   int endWord = 0;
@@ -180,7 +229,7 @@ TUnionWords UnionOf(const std::vector<TFreePlane>& planes) {
 
 }  // namespace
 
-TGridPattern CellsInAny(const std::vector<TFreePlane>& planes) {
+TGridPattern CellsInAny(std::span<const TFreePlane> planes) {
   const TUnionWords laid = UnionOf(planes);
   TGridPattern cells;
   for (int row = 0; row < laid.Rows; ++row) {
@@ -194,16 +243,16 @@ TGridPattern CellsInAny(const std::vector<TFreePlane>& planes) {
   return cells;
 }
 
-int CountInAny(const std::vector<TFreePlane>& planes) {
+int CountInAny(std::span<const TFreePlane> planes) {
   const TUnionWords laid = UnionOf(planes);
   int count = 0;
   for (const TWord word : laid.Bits) {
-    count += std::popcount(word);
+    count += BitCount(word);
   }
   return count;
 }
 
-int CellsInEvery(const std::vector<TFreePlane>& planes) {
+int CellsInEvery(std::span<const TFreePlane> planes) {
   if (planes.empty()) {
     return 0;
   }
@@ -225,7 +274,7 @@ int CellsInEvery(const std::vector<TFreePlane>& planes) {
       for (const TFreePlane& plane : planes) {
         every &= plane.Bits_[WordIndex(y - plane.FirstRow_, plane.Words_, word - plane.FirstWord_)];
       }
-      count += std::popcount(every);
+      count += BitCount(every);
     }
   }
   return count;

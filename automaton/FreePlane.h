@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "automaton/BoardPack.h"
@@ -51,6 +52,10 @@ class TFreePlane {
   // and word `firstWord`; those rows must hold the whole frame.
   void LayInto(std::uint64_t* rows, int firstRow, int firstWord, int words) const;
 
+  // The longest runs of empty rows and of empty columns that lie between living cells.
+  int LongestEmptyRows() const;
+  int LongestEmptyColumns() const;
+
   // A hash of the living cells seen from `corner`: the same for the same cells moved along with
   // the corner, whatever the frames. Equal cells give equal hashes, not the other way round.
   std::uint64_t HashFrom(TGridCell corner) const;
@@ -61,9 +66,9 @@ class TFreePlane {
   friend int DifferingCells(const TFreePlane& a, const TFreePlane& b);
   // The cells living in any of the planes, sorted, and how many live in every one of them:
   // the union and the common part of an object's phases, word by word.
-  friend TGridPattern CellsInAny(const std::vector<TFreePlane>& planes);
-  friend int CountInAny(const std::vector<TFreePlane>& planes);
-  friend int CellsInEvery(const std::vector<TFreePlane>& planes);
+  friend TGridPattern CellsInAny(std::span<const TFreePlane> planes);
+  friend int CountInAny(std::span<const TFreePlane> planes);
+  friend int CellsInEvery(std::span<const TFreePlane> planes);
 
  private:
   // Fits the frame around Box_ with room to spare on every side, keeping the cells.
@@ -81,6 +86,6 @@ class TFreePlane {
 };
 
 int DifferingCells(const TFreePlane& a, const TFreePlane& b);
-TGridPattern CellsInAny(const std::vector<TFreePlane>& planes);
-int CountInAny(const std::vector<TFreePlane>& planes);
-int CellsInEvery(const std::vector<TFreePlane>& planes);
+TGridPattern CellsInAny(std::span<const TFreePlane> planes);
+int CountInAny(std::span<const TFreePlane> planes);
+int CellsInEvery(std::span<const TFreePlane> planes);

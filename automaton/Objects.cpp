@@ -7,6 +7,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -120,37 +121,40 @@ std::vector<TFreePlane> CyclePlanes(TFreePlane plane, const TPackRule& rule, int
   return planes;
 }
 
-// Fills in what the cycle's phases tell: the cells over the cycle, its heat, rotor and stator
-// (stator: alive in every phase; rotor: alive in some but not all), and the code. The counts
-// are taken word by word from the phases' planes; only the code needs their cells.
-void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
-                   TObjectClass& result) {
-  std::vector<TFreePlane> planes =
-      CyclePlanes(PlaneAfter(cells, rule, end.Start), rule, end.Period);
+// Fills in what a cycle's planes tell (planes[0 … period], the last the first phase again,
+// moved for a spaceship): the cells over the cycle, its heat, rotor and stator (stator: alive
+// in every phase; rotor: alive in some but not all), and the code. The counts are taken word
+// by word; only the code needs the phases' cells.
+void DescribePlanes(const std::vector<TFreePlane>& planes, TObjectKind kind, int period,
+                    TObjectClass& result) {
+  const auto phases = static_cast<std::size_t>(period);
   int changes = 0;
-  for (std::size_t phase = 0; phase + 1 < planes.size(); ++phase) {
+  for (std::size_t phase = 0; phase < phases; ++phase) {
     changes += DifferingCells(planes[phase], planes[phase + 1]);
   }
-  planes.pop_back();  // the first phase again, moved for a spaceship
-  result.Heat = static_cast<double>(changes) / end.Period;
+  result.Heat = static_cast<double>(changes) / period;
   result.MinCells = result.MaxCells = planes.front().Population();
-  for (const TFreePlane& plane : planes) {
-    result.MinCells = std::min(result.MinCells, plane.Population());
-    result.MaxCells = std::max(result.MaxCells, plane.Population());
+  for (std::size_t phase = 0; phase < phases; ++phase) {
+    result.MinCells = std::min(result.MinCells, planes[phase].Population());
+    result.MaxCells = std::max(result.MaxCells, planes[phase].Population());
   }
-  if (end.Kind != okSpaceship) {
-    const int every = CellsInEvery(planes);
+  const std::span<const TFreePlane> cycle(planes.data(), phases);
+  if (kind != okSpaceship) {
+    const int every = CellsInEvery(cycle);
     result.StatorCells += every;
-    result.RotorCells += CountInAny(planes) - every;
+    result.RotorCells += CountInAny(cycle) - every;
   }
-  if (end.Kind == okStill) {
-    planes.resize(1);
-  }
-  std::vector<TGridPattern> phases;
-  phases.reserve(planes.size());
-  std::transform(planes.begin(), planes.end(), std::back_inserter(phases),
-                 [](const TFreePlane& plane) { return plane.Cells(); });
-  result.Code = ObjectCode(end.Kind, phases);
+  std::vector<TGridPattern> cells;
+  cells.reserve(phases);
+  std::transform(cycle.begin(), kind == okStill ? cycle.begin() + 1 : cycle.end(),
+                 std::back_inserter(cells), [](const TFreePlane& plane) { return plane.Cells(); });
+  result.Code = ObjectCode(kind, cells);
+}
+
+void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
+                   TObjectClass& result) {
+  DescribePlanes(CyclePlanes(PlaneAfter(cells, rule, end.Start), rule, end.Period), end.Kind,
+                 end.Period, result);
 }
 
 // The cells within two neighbour steps of a ▼ (false) or a ▲ (true), as offsets. Translations
@@ -600,11 +604,12 @@ std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts
 // The living cells split into objects: grouped over `phases` (every cell living in some phase
 // of the pattern's cycle, or the living cells themselves), each group keeping the cells that
 // live now, and groups that act on each other joined.
-std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern& phases,
-                                  const TRuleBounds& rule, int period, const TObjectLimits& limits,
+std::vector<TPart> SplitIntoParts(const TGridPattern& living,
+                                  const std::vector<TGridPattern>& groups, const TRuleBounds& rule,
+                                  int period, const TObjectLimits& limits,
                                   const TObjectClassifier& classify) {
   std::vector<TPart> parts;
-  for (const TGridPattern& group : CloseGroups(phases)) {
+  for (const TGridPattern& group : groups) {
     TPart part;
     std::set_intersection(group.begin(), group.end(), living.begin(), living.end(),
                           std::back_inserter(part.Cells));
@@ -613,6 +618,12 @@ std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern
     }
   }
   return Separate(living, std::move(parts), rule, period, limits, classify);
+}
+
+std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern& phases,
+                                  const TRuleBounds& rule, int period, const TObjectLimits& limits,
+                                  const TObjectClassifier& classify) {
+  return SplitIntoParts(living, CloseGroups(phases), rule, period, limits, classify);
 }
 
 // Every cell living in some generation of the first `period` from `cells` on the free plane.
@@ -680,18 +691,21 @@ std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
   return groups;
 }
 
-std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,
-                                           const TObjectLimits& limits, int period,
-                                           const TObjectClassifier& classify) {
+namespace {
+
+// The objects of `living` grouped over `phases`, in the order of their top-left cells; `whole`
+// gives the class of the whole pattern when it is one group, and so one object.
+std::vector<TPlaneObject> ObjectsOf(const TGridPattern& living, const TGridPattern& phases,
+                                    const TRuleBounds& rule, int period,
+                                    const TObjectLimits& limits, const TObjectClassifier& classify,
+                                    const std::function<TObjectClass()>& whole) {
   std::vector<TPlaneObject> objects;
-  if (!RuleMakesObjects(rule) || cells.empty()) {
+  const std::vector<TGridPattern> groups = CloseGroups(phases);
+  if (whole && groups.size() == 1) {
+    objects.push_back({living, whole()});
     return objects;
   }
-  const TObjectClassifier alone = classify ? classify : [&](const TGridPattern& part) {
-    return ClassifyObject(part, rule, limits);
-  };
-  const TGridPattern phases = period > 1 ? PlanePhases(cells, PackRule(rule), period) : cells;
-  std::vector<TPart> parts = SplitIntoParts(cells, phases, rule, period, limits, alone);
+  std::vector<TPart> parts = SplitIntoParts(living, groups, rule, period, limits, classify);
   objects.reserve(parts.size());
   std::transform(parts.begin(), parts.end(), std::back_inserter(objects), [](TPart& part) {
     return TPlaneObject{std::move(part.Cells), std::move(part.Class)};
@@ -700,6 +714,76 @@ std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRul
     return a.Cells.front() < b.Cells.front();
   });
   return objects;
+}
+
+}  // namespace
+
+std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,
+                                           const TObjectLimits& limits, int period,
+                                           const TObjectClassifier& classify) {
+  if (!RuleMakesObjects(rule) || cells.empty()) {
+    return {};
+  }
+  const TObjectClassifier alone = classify ? classify : [&](const TGridPattern& part) {
+    return ClassifyObject(part, rule, limits);
+  };
+  const TGridPattern phases = period > 1 ? PlanePhases(cells, PackRule(rule), period) : cells;
+  return ObjectsOf(cells, phases, rule, period, limits, alone, {});
+}
+
+std::vector<TPlaneObject> FindCycleObjects(const std::vector<TFreePlane>& cycle,
+                                           const TRuleBounds& rule, const TObjectLimits& limits,
+                                           const TObjectClassifier& classify,
+                                           const std::function<TObjectClass()>& whole) {
+  if (!RuleMakesObjects(rule) || cycle.size() < 2 || cycle.front().Population() == 0) {
+    return {};
+  }
+  const TObjectClassifier alone = classify ? classify : [&](const TGridPattern& part) {
+    return ClassifyObject(part, rule, limits);
+  };
+  const auto wholeClass = whole ? whole : [&] { return ClassifyCycle(cycle, rule, limits); };
+  const int period = static_cast<int>(cycle.size()) - 1;
+  const TGridPattern phases =
+      CellsInAny(std::span<const TFreePlane>(cycle.data(), cycle.size() - 1));
+  return ObjectsOf(cycle.front().Cells(), phases, rule, period, limits, alone, wholeClass);
+}
+
+// A pattern back in place after the cycle's length first comes back after its least period,
+// from generation 0 on: FollowAlone would meet nothing sooner, neither in place nor moved, as
+// a pattern that moved could never come back. The bounds are looked at generation by
+// generation as there.
+TObjectClass ClassifyCycle(const std::vector<TFreePlane>& cycle, const TRuleBounds& rule,
+                           const TObjectLimits& limits) {
+  TObjectClass result;
+  if (!RuleMakesObjects(rule)) {
+    result.Kind = okGrows;
+    return result;
+  }
+  if (cycle.empty() || cycle.front().Population() == 0) {
+    result.Kind = okDies;
+    return result;
+  }
+  int period = 0;
+  for (std::size_t generation = 0; generation < cycle.size() && period == 0; ++generation) {
+    if (PastBounds(cycle[generation], limits)) {
+      result.Kind = okGrows;
+      return result;
+    }
+    if (generation > 0 && SameCells(cycle[generation], cycle.front())) {
+      period = static_cast<int>(generation);
+    } else if (static_cast<int>(generation) >= limits.Generations) {
+      result.Kind = okNoRepeat;
+      return result;
+    }
+  }
+  if (period == 0) {
+    // Not a cycle as given: classified from the start.
+    return ClassifyObject(cycle.front().Cells(), rule, limits);
+  }
+  result.Kind = period == 1 ? okStill : okOscillator;
+  result.Period = period;
+  DescribePlanes(cycle, result.Kind, period, result);
+  return result;
 }
 
 TObjectClass ClassifyObject(const TGridPattern& cells, const TRuleBounds& rule,

@@ -129,17 +129,23 @@ void TSoupSettler::ForgetHistory() {
 // A cycle in place, shown by a hash and confirmed by running it again, is either objects apart
 // in their cycles (settled) or something that is no object within the limits (unresolved).
 std::optional<TSoupEnd> TSoupSettler::TrySettling(int period) {
-  const TGridPattern cells = Plane.Cells();
-  TFreePlane again(cells);
+  // The planes of the confirming run are the cycle that the objects are found and classified
+  // from, so no generation of it is stepped twice.
+  std::vector<TFreePlane> cycle;
+  cycle.reserve(static_cast<std::size_t>(period) + 1);
+  cycle.emplace_back(Plane.Cells());
   for (int generation = 0; generation < period; ++generation) {
-    again.Step(Rule);
+    TFreePlane next;
+    cycle.back().StepInto(next, Rule);
+    cycle.push_back(std::move(next));
   }
-  if (again.Cells() != cells) {
+  if (!SameCells(cycle.back(), cycle.front())) {
     return std::nullopt;  // two patterns shared a hash
   }
-  const auto objects =
-      FindPlaneObjects(cells, Options.Rule, CensusLimits, period,
-                       [&](const TGridPattern& part) { return Cache.Classify(part); });
+  const auto objects = FindCycleObjects(
+      cycle, Options.Rule, CensusLimits,
+      [&](const TGridPattern& part) { return Cache.Classify(part); },
+      [&] { return Cache.ClassifyCycle(cycle); });
   for (const TPlaneObject& object : objects) {
     const TObjectClass& c = object.Class;
     if (!HasCycle(c.Kind) || c.Kind == okSpaceship || c.SettlesAfter != 0 ||
@@ -388,29 +394,7 @@ std::uint64_t TFreeSoupPlane::PlacedHash() const {
 }
 
 TPlaneGaps TFreeSoupPlane::Gaps() const {
-  const TGridBox& box = Plane.Box();
-  if (box.Empty()) {
-    return {};
-  }
-  std::vector<bool> rows(static_cast<std::size_t>(box.Height()), false);
-  const int firstWord = Plane.FirstWord();
-  std::vector<std::uint64_t> columns(static_cast<std::size_t>(Plane.Words()), 0);
-  for (int y = box.MinY; y <= box.MaxY; ++y) {
-    std::uint64_t any = 0;
-    for (int word = 0; word < Plane.Words(); ++word) {
-      const std::uint64_t bits = Plane.Word(y, firstWord + word);
-      columns[static_cast<std::size_t>(word)] |= bits;
-      any |= bits;
-    }
-    rows[static_cast<std::size_t>(y - box.MinY)] = any != 0;
-  }
-  std::vector<bool> columnSet(static_cast<std::size_t>(box.Width()), false);
-  for (int x = box.MinX; x <= box.MaxX; ++x) {
-    const int word = (x >> 6) - firstWord;
-    columnSet[static_cast<std::size_t>(x - box.MinX)] =
-        (columns[static_cast<std::size_t>(word)] >> (x & 63) & 1) != 0;
-  }
-  return {LongestInnerRun(rows), LongestInnerRun(columnSet)};
+  return {Plane.LongestEmptyRows(), Plane.LongestEmptyColumns()};
 }
 
 TSoupRun SettleSoup(TSoupPlane& plane, const TGridPattern& soup, const TCensusOptions& options,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "automaton/Objects.h"
 #include "automaton/Step.h"
 #include "tests/automaton/OnEveryPath.h"
+#include "tests/support/GridPatterns.h"
 
 namespace {
 
@@ -216,6 +218,43 @@ TEST(FreePlane, PlanesCombineAsTheirCells) {
   }
   EXPECT_TRUE(CellsInAny({}).empty());
   EXPECT_EQ(CellsInEvery({}), 0);
+}
+
+// The longest run of values missing between the least and the greatest present, the slow way.
+int LongestMissingRun(const std::vector<int>& present) {
+  std::set<int> values(present.begin(), present.end());
+  int longest = 0;
+  for (auto at = values.begin(); at != values.end() && std::next(at) != values.end(); ++at) {
+    longest = std::max(longest, *std::next(at) - *at - 1);
+  }
+  return longest;
+}
+
+// Clusters far apart in rows, in columns or both, across word edges and in negative
+// coordinates, and a plane stepped so that its frame is no longer fitted to its cells.
+TEST(FreePlane, LongestEmptyRowsAndColumnsLieBetweenLivingCells) {
+  std::mt19937 engine(3);
+  const struct { int Dx, Dy; } apart[] = {{0, 0}, {0, 30}, {90, 0}, {-200, -7}, {64, 1}, {2, 100}};
+  for (const auto& move : apart) {
+    for (int round = 0; round < 5; ++round) {
+      TFreePlane plane(
+          grid_patterns::Joined(RandomPatch(engine), Moved(RandomPatch(engine), move.Dx, move.Dy)));
+      if (round % 2 == 1) {
+        plane.Step(PackRule(TRuleBounds{2, 4, 3, 5}));
+      }
+      std::vector<int> rows;
+      std::vector<int> columns;
+      for (const TGridCell& cell : plane.Cells()) {
+        rows.push_back(cell.Y);
+        columns.push_back(cell.X);
+      }
+      EXPECT_EQ(plane.LongestEmptyRows(), LongestMissingRun(rows)) << move.Dx << "," << move.Dy;
+      EXPECT_EQ(plane.LongestEmptyColumns(), LongestMissingRun(columns))
+          << move.Dx << "," << move.Dy;
+    }
+  }
+  EXPECT_EQ(TFreePlane(TGridPattern{}).LongestEmptyRows(), 0);
+  EXPECT_EQ(TFreePlane(TGridPattern{{5, -3}}).LongestEmptyColumns(), 0);
 }
 
 }  // namespace
