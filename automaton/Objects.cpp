@@ -201,8 +201,8 @@ TNearRows NearRows(bool up) {
 }
 
 // The cells of a sorted pattern, each to be taken once: bit rows over the pattern's box (with
-// room for two steps around it) when the box is not much larger than the pattern, a binary
-// search with a mark per cell otherwise.
+// room for two steps around it, and a word to spare on the right) when the box is not much
+// larger than the pattern, a binary search with a mark per cell otherwise.
 class TCellsToTake {
  public:
   explicit TCellsToTake(const TGridPattern& sorted) : Sorted(sorted) {
@@ -213,7 +213,7 @@ class TCellsToTake {
     FirstRow = box.MinY - 2;
     Rows = box.Height() + 4;
     FirstWord = (box.MinX - 4) >> 6;
-    Words = ((box.MaxX + 4) >> 6) - FirstWord + 1;
+    Words = ((box.MaxX + 4) >> 6) - FirstWord + 2;
     const auto area = static_cast<std::int64_t>(Words) * 64 * Rows;
     if (area > static_cast<std::int64_t>(TableCellsPerCell * sorted.size() + 4096)) {
       Taken.assign(sorted.size(), false);
@@ -245,8 +245,8 @@ class TCellsToTake {
   }
 
   // Takes every cell of the pattern within two neighbour steps of `cell`, one of its cells,
-  // and appends them to `group`.
-  void TakeNear(TGridCell cell, TGridPattern& group) {
+  // and writes them from `into` on; returns the end of what it wrote.
+  TGridCell* TakeNear(TGridCell cell, TGridCell* into) {
     static const TNearRows downRows = NearRows(false);
     static const TNearRows upRows = NearRows(true);
     static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
@@ -256,37 +256,33 @@ class TCellsToTake {
       for (const TGridCell& offset : up ? upOffsets : downOffsets) {
         const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
         if (Take(other)) {
-          group.push_back(other);
+          *into++ = other;
         }
       }
-      return;
+      return into;
     }
-    // The nine columns x − 4 … x + 4 lie in one word or run into the next; the frame has a
-    // word to spare on either side of the cells.
+    // The nine columns x − 4 … x + 4 lie in one word or run into the next, which the spare
+    // word on the right keeps inside the frame.
     const int from = cell.X - 4;
     const int word = from >> 6;
     const int bit = from & 63;
     const TNearRows& rows = up ? upRows : downRows;
-    for (int dy = 0; dy < 5; ++dy) {
+    std::uint64_t* words = &Bits[Place(cell.Y - 2, word)];
+    for (int dy = 0; dy < 5; ++dy, words += Words) {
       const std::uint64_t mask = rows[static_cast<std::size_t>(dy)];
       const int y = cell.Y + dy - 2;
-      std::uint64_t* words = &Bits[Place(y, word)];
-      const std::uint64_t low = mask << bit;
-      const std::uint64_t high = bit == 0 ? 0 : mask >> (64 - bit);
-      std::uint64_t found = words[0] & low;
+      std::uint64_t found = words[0] & (mask << bit);
+      std::uint64_t next = words[1] & (bit == 0 ? 0 : mask >> (64 - bit));
       words[0] &= ~found;
+      words[1] &= ~next;
       for (; found != 0; found &= found - 1) {
-        group.push_back({word * 64 + std::countr_zero(found), y});
+        *into++ = {word * 64 + std::countr_zero(found), y};
       }
-      if (high == 0) {
-        continue;  // the next word may lie past the frame
-      }
-      found = words[1] & high;
-      words[1] &= ~found;
-      for (; found != 0; found &= found - 1) {
-        group.push_back({(word + 1) * 64 + std::countr_zero(found), y});
+      for (; next != 0; next &= next - 1) {
+        *into++ = {(word + 1) * 64 + std::countr_zero(next), y};
       }
     }
+    return into;
   }
 
  private:
@@ -672,19 +668,25 @@ std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
   }
   const TGridPattern& sorted = copy.empty() ? cells : copy;
   TCellsToTake left(sorted);
+  // Every group is grown here in turn, one cell taken at most once in all.
+  TGridPattern grown(sorted.size());
   std::vector<TGridPattern> groups;
   for (const TGridCell& first : sorted) {
     if (!left.Take(first)) {
       continue;
     }
-    TGridPattern group{first};
-    for (std::size_t at = 0; at < group.size(); ++at) {
-      left.TakeNear(group[at], group);
+    TGridCell* const start = grown.data();
+    TGridCell* end = start;
+    *end++ = first;
+    for (const TGridCell* at = start; at != end; ++at) {
+      end = left.TakeNear(*at, end);
     }
-    if (groups.empty() && group.size() == sorted.size()) {
+    const auto size = static_cast<std::size_t>(end - start);
+    if (groups.empty() && size == sorted.size()) {
       groups.push_back(sorted);
       break;
     }
+    TGridPattern group(start, end);
     std::sort(group.begin(), group.end());
     groups.push_back(std::move(group));
   }
