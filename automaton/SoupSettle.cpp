@@ -280,10 +280,14 @@ std::optional<TSoupEnd> TSoupSettler::Look(int generation) {
   HashedAt[now] = -1;
   if (longestRepeat >= HashAfterRepeats) {
     const std::uint64_t hash = Plane.PlacedHash();
+    // Only the periods whose population repeats can have the cells back, so they are looked
+    // at first.
     for (int period = 1; period <= kept; ++period) {
+      if (PopulationRepeats[static_cast<std::size_t>(period)] == 0) {
+        continue;
+      }
       const auto then = static_cast<std::size_t>((generation - period) % HistoryLength);
-      if (HashedAt[then] == generation - period && Hashes[then] == hash &&
-          PopulationRepeats[static_cast<std::size_t>(period)] > 0) {
+      if (HashedAt[then] == generation - period && Hashes[then] == hash) {
         if (const auto end = TrySettling(period)) {
           return end;
         }
