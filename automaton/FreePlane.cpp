@@ -1,6 +1,7 @@
 #include "automaton/FreePlane.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "automaton/VectorKernels.h"
@@ -82,41 +83,41 @@ TGridPattern TFreePlane::Cells() const {
   return cells;
 }
 
-int TFreePlane::LongestEmptyRows() const {
-  int longest = 0;
-  int last = -1;  // the last row with a living cell, once there is one
+// One pass over the frame: the rows as they come, the columns from every row's words laid
+// together, in a buffer on the stack for frames of the widths that soups and objects have.
+TFreePlane::TEmptyRuns TFreePlane::LongestEmptyRuns() const {
+  constexpr int StackWords = 16;
+  std::array<TWord, StackWords> onStack{};
+  std::vector<TWord> onHeap;
+  TWord* columns = onStack.data();
+  if (Words_ > StackWords) {
+    onHeap.assign(static_cast<std::size_t>(Words_), 0);
+    columns = onHeap.data();
+  }
+  TEmptyRuns runs;
+  int lastRow = -1;  // the last row with a living cell, once there is one
   for (int row = 0; row < Rows_; ++row) {
     const TWord* words = &Bits_[WordIndex(row, Words_)];
     TWord any = 0;
     for (int at = 0; at < Words_; ++at) {
       any |= words[at];
+      columns[at] |= words[at];
     }
     if (any != 0) {
-      longest = last >= 0 ? std::max(longest, row - last - 1) : longest;
-      last = row;
+      runs.Rows = lastRow >= 0 ? std::max(runs.Rows, row - lastRow - 1) : runs.Rows;
+      lastRow = row;
     }
   }
-  return longest;
-}
-
-int TFreePlane::LongestEmptyColumns() const {
-  std::vector<TWord> columns(static_cast<std::size_t>(Words_), 0);
-  for (int row = 0; row < Rows_; ++row) {
-    const TWord* words = &Bits_[WordIndex(row, Words_)];
-    for (int at = 0; at < Words_; ++at) {
-      columns[static_cast<std::size_t>(at)] |= words[at];
-    }
-  }
-  int longest = 0;
-  int last = -1;  // the last column with a living cell, once there is one
+  int lastColumn = -1;
   for (int at = 0; at < Words_; ++at) {
-    for (TWord word = columns[static_cast<std::size_t>(at)]; word != 0; word &= word - 1) {
+    for (TWord word = columns[at]; word != 0; word &= word - 1) {
       const int column = at * WordBits + std::countr_zero(word);
-      longest = last >= 0 ? std::max(longest, column - last - 1) : longest;
-      last = column;
+      runs.Columns =
+          lastColumn >= 0 ? std::max(runs.Columns, column - lastColumn - 1) : runs.Columns;
+      lastColumn = column;
     }
   }
-  return longest;
+  return runs;
 }
 
 // Reads 64 cells of a row from x on, as many words as they span, so that the hash below sees

@@ -53,8 +53,11 @@ class TFreePlane {
   void LayInto(std::uint64_t* rows, int firstRow, int firstWord, int words) const;
 
   // The longest runs of empty rows and of empty columns that lie between living cells.
-  int LongestEmptyRows() const;
-  int LongestEmptyColumns() const;
+  struct TEmptyRuns {
+    int Rows = 0;
+    int Columns = 0;
+  };
+  TEmptyRuns LongestEmptyRuns() const;
 
   // A hash of the living cells seen from `corner`: the same for the same cells moved along with
   // the corner, whatever the frames. Equal cells give equal hashes, not the other way round.

@@ -398,7 +398,8 @@ std::uint64_t TFreeSoupPlane::PlacedHash() const {
 }
 
 TPlaneGaps TFreeSoupPlane::Gaps() const {
-  return {Plane.LongestEmptyRows(), Plane.LongestEmptyColumns()};
+  const TFreePlane::TEmptyRuns runs = Plane.LongestEmptyRuns();
+  return {runs.Rows, runs.Columns};
 }
 
 TSoupRun SettleSoup(TSoupPlane& plane, const TGridPattern& soup, const TCensusOptions& options,

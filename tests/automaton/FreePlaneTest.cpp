@@ -248,13 +248,17 @@ TEST(FreePlane, LongestEmptyRowsAndColumnsLieBetweenLivingCells) {
         rows.push_back(cell.Y);
         columns.push_back(cell.X);
       }
-      EXPECT_EQ(plane.LongestEmptyRows(), LongestMissingRun(rows)) << move.Dx << "," << move.Dy;
-      EXPECT_EQ(plane.LongestEmptyColumns(), LongestMissingRun(columns))
-          << move.Dx << "," << move.Dy;
+      const TFreePlane::TEmptyRuns runs = plane.LongestEmptyRuns();
+      EXPECT_EQ(runs.Rows, LongestMissingRun(rows)) << move.Dx << "," << move.Dy;
+      EXPECT_EQ(runs.Columns, LongestMissingRun(columns)) << move.Dx << "," << move.Dy;
     }
   }
-  EXPECT_EQ(TFreePlane(TGridPattern{}).LongestEmptyRows(), 0);
-  EXPECT_EQ(TFreePlane(TGridPattern{{5, -3}}).LongestEmptyColumns(), 0);
+  EXPECT_EQ(TFreePlane(TGridPattern{}).LongestEmptyRuns().Rows, 0);
+  EXPECT_EQ(TFreePlane(TGridPattern{{5, -3}}).LongestEmptyRuns().Columns, 0);
+  // A frame wider than the buffer on the stack.
+  const TFreePlane wide(TGridPattern{{-700, 0}, {-699, 3}, {1500, 1}});
+  EXPECT_EQ(wide.LongestEmptyRuns().Columns, 1500 + 699 - 1);
+  EXPECT_EQ(wide.LongestEmptyRuns().Rows, 1);
 }
 
 }  // namespace
