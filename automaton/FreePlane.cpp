@@ -268,15 +268,25 @@ int CellsInEvery(std::span<const TFreePlane> planes) {
     firstWord = std::max(firstWord, plane.FirstWord_);
     endWord = std::min(endWord, plane.FirstWord_ + plane.Words_);
   }
-  int count = 0;
-  for (int y = firstRow; y < endRow; ++y) {
-    for (int word = firstWord; word < endWord; ++word) {
-      TWord every = ~TWord{0};
-      for (const TFreePlane& plane : planes) {
-        every &= plane.Bits_[WordIndex(y - plane.FirstRow_, plane.Words_, word - plane.FirstWord_)];
+  if (endRow <= firstRow || endWord <= firstWord) {
+    return 0;
+  }
+  // Plane by plane into the common frame, so that each plane's rows are read in order.
+  const int words = endWord - firstWord;
+  std::vector<TWord> every(WordIndex(endRow - firstRow, words), ~TWord{0});
+  for (const TFreePlane& plane : planes) {
+    for (int y = firstRow; y < endRow; ++y) {
+      const TWord* from =
+          &plane.Bits_[WordIndex(y - plane.FirstRow_, plane.Words_, firstWord - plane.FirstWord_)];
+      TWord* into = &every[WordIndex(y - firstRow, words)];
+      for (int at = 0; at < words; ++at) {
+        into[at] &= from[at];
       }
-      count += BitCount(every);
     }
+  }
+  int count = 0;
+  for (const TWord word : every) {
+    count += BitCount(word);
   }
   return count;
 }

@@ -133,7 +133,7 @@ std::optional<TSoupEnd> TSoupSettler::TrySettling(int period) {
   // from, so no generation of it is stepped twice.
   std::vector<TFreePlane> cycle;
   cycle.reserve(static_cast<std::size_t>(period) + 1);
-  cycle.emplace_back(Plane.Cells());
+  cycle.push_back(Plane.FreePlane());
   for (int generation = 0; generation < period; ++generation) {
     TFreePlane next;
     cycle.back().StepInto(next, Rule);
