@@ -67,9 +67,15 @@ bool TFreePlane::Alive(TGridCell cell) const {
   return (Word(cell.Y, WordOf(cell.X)) >> BitOf(cell.X) & 1) != 0;
 }
 
-// The cells are written straight into their places, since the population says how many.
 TGridPattern TFreePlane::Cells() const {
-  TGridPattern cells(static_cast<std::size_t>(Population_));
+  TGridPattern cells;
+  CellsInto(cells);
+  return cells;
+}
+
+// The cells are written straight into their places, since the population says how many.
+void TFreePlane::CellsInto(TGridPattern& cells) const {
+  cells.resize(static_cast<std::size_t>(Population_));
   TGridCell* into = cells.data();
   for (int row = 0; row < Rows_; ++row) {
     const TWord* words = &Bits_[WordIndex(row, Words_)];
@@ -80,7 +86,6 @@ TGridPattern TFreePlane::Cells() const {
       }
     }
   }
-  return cells;
 }
 
 // One pass over the frame: the rows as they come, the columns from every row's words laid

@@ -36,7 +36,8 @@ class TFreePlane {
   void StepInto(TFreePlane& next, const TPackRule& rule) const;
   void Step(const TPackRule& rule);
 
-  TGridPattern Cells() const;  // sorted, as TGridPattern keeps them
+  TGridPattern Cells() const;                 // sorted, as TGridPattern keeps them
+  void CellsInto(TGridPattern& cells) const;  // the same into `cells`, reusing its storage
   bool Alive(TGridCell cell) const;
   int Population() const { return Population_; }
   const TGridBox& Box() const { return Box_; }

@@ -144,11 +144,21 @@ void DescribePlanes(const std::vector<TFreePlane>& planes, TObjectKind kind, int
     result.StatorCells += every;
     result.RotorCells += CountInAny(cycle) - every;
   }
-  std::vector<TGridPattern> cells;
-  cells.reserve(phases);
-  std::transform(cycle.begin(), kind == okStill ? cycle.begin() + 1 : cycle.end(),
-                 std::back_inserter(cells), [](const TFreePlane& plane) { return plane.Cells(); });
+  // The phases' cell lists keep their storage on the thread from one object to the next: a
+  // census describes thousands of cycles, and allocating the lists anew cost more than filling
+  // them. Lists past a few megabytes in all are let go, so that one large object keeps none.
+  constexpr std::size_t KeptCells = std::size_t{1} << 18;
+  thread_local std::vector<TGridPattern> cells;
+  cells.resize(kind == okStill ? 1 : phases);
+  std::size_t held = 0;
+  for (std::size_t phase = 0; phase < cells.size(); ++phase) {
+    cycle[phase].CellsInto(cells[phase]);
+    held += cells[phase].capacity();
+  }
   result.Code = ObjectCode(kind, cells);
+  if (held > KeptCells) {
+    cells = {};
+  }
 }
 
 void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
