@@ -66,12 +66,7 @@ class TFreePlane {
 
   // The same living cells in the same places.
   friend bool SameCells(const TFreePlane& a, const TFreePlane& b);
-  // How many cells live in one plane and not the other.
   friend int DifferingCells(const TFreePlane& a, const TFreePlane& b);
-  // The cells living in any of the planes, sorted, and how many live in every one of them:
-  // the union and the common part of an object's phases, word by word.
-  friend TGridPattern CellsInAny(std::span<const TFreePlane> planes);
-  friend int CountInAny(std::span<const TFreePlane> planes);
   friend int CellsInEvery(std::span<const TFreePlane> planes);
 
  private:
@@ -89,6 +84,9 @@ class TFreePlane {
   int Population_ = 0;
 };
 
+// Planes combined word by word, whatever their frames, as an object's phases are: how many
+// cells live in one plane and not the other; the cells living in any of the planes, sorted,
+// and how many those are; how many cells live in every one of them.
 int DifferingCells(const TFreePlane& a, const TFreePlane& b);
 TGridPattern CellsInAny(std::span<const TFreePlane> planes);
 int CountInAny(std::span<const TFreePlane> planes);
