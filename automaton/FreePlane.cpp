@@ -1,6 +1,7 @@
 #include "automaton/FreePlane.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "automaton/VectorKernels.h"
@@ -26,6 +27,15 @@ int WordOf(int x) {
 
 int BitOf(int x) {
   return x & (WordBits - 1);
+}
+
+// The bits set in a word, inline: on the baseline instruction set std::popcount is a call into
+// the compiler's library, which costs more than the count.
+int BitCount(TWord word) {
+  word -= (word >> 1) & 0x5555555555555555u;
+  word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+  word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  return static_cast<int>((word * 0x0101010101010101u) >> 56);
 }
 
 }  // namespace
@@ -59,15 +69,60 @@ bool TFreePlane::Alive(TGridCell cell) const {
 
 TGridPattern TFreePlane::Cells() const {
   TGridPattern cells;
-  cells.reserve(static_cast<std::size_t>(Population_));
+  CellsInto(cells);
+  return cells;
+}
+
+// The cells are written straight into their places, since the population says how many.
+void TFreePlane::CellsInto(TGridPattern& cells) const {
+  cells.resize(static_cast<std::size_t>(Population_));
+  TGridCell* into = cells.data();
   for (int row = 0; row < Rows_; ++row) {
+    const TWord* words = &Bits_[WordIndex(row, Words_)];
     for (int at = 0; at < Words_; ++at) {
-      for (TWord word = Bits_[WordIndex(row, Words_, at)]; word != 0; word &= word - 1) {
-        cells.push_back({(FirstWord_ + at) * WordBits + std::countr_zero(word), FirstRow_ + row});
+      const int x = (FirstWord_ + at) * WordBits;
+      for (TWord word = words[at]; word != 0; word &= word - 1) {
+        *into++ = {x + std::countr_zero(word), FirstRow_ + row};
       }
     }
   }
-  return cells;
+}
+
+// One pass over the frame: the rows as they come, the columns from every row's words laid
+// together, in a buffer on the stack for frames of the widths that soups and objects have.
+TFreePlane::TEmptyRuns TFreePlane::LongestEmptyRuns() const {
+  constexpr int StackWords = 16;
+  std::array<TWord, StackWords> onStack{};
+  std::vector<TWord> onHeap;
+  TWord* columns = onStack.data();
+  if (Words_ > StackWords) {
+    onHeap.assign(static_cast<std::size_t>(Words_), 0);
+    columns = onHeap.data();
+  }
+  TEmptyRuns runs;
+  int lastRow = -1;  // the last row with a living cell, once there is one
+  for (int row = 0; row < Rows_; ++row) {
+    const TWord* words = &Bits_[WordIndex(row, Words_)];
+    TWord any = 0;
+    for (int at = 0; at < Words_; ++at) {
+      any |= words[at];
+      columns[at] |= words[at];
+    }
+    if (any != 0) {
+      runs.Rows = lastRow >= 0 ? std::max(runs.Rows, row - lastRow - 1) : runs.Rows;
+      lastRow = row;
+    }
+  }
+  int lastColumn = -1;
+  for (int at = 0; at < Words_; ++at) {
+    for (TWord word = columns[at]; word != 0; word &= word - 1) {
+      const int column = at * WordBits + std::countr_zero(word);
+      runs.Columns =
+          lastColumn >= 0 ? std::max(runs.Columns, column - lastColumn - 1) : runs.Columns;
+      lastColumn = column;
+    }
+  }
+  return runs;
 }
 
 // Reads 64 cells of a row from x on, as many words as they span, so that the hash below sees
@@ -109,6 +164,136 @@ bool SameCells(const TFreePlane& a, const TFreePlane& b) {
     }
   }
   return true;
+}
+
+int DifferingCells(const TFreePlane& a, const TFreePlane& b) {
+  // |a ^ b| = |a| + |b| − 2 |a & b|, and the common cells lie where both frames do.
+  const int firstRow = std::max(a.FirstRow_, b.FirstRow_);
+  const int endRow = std::min(a.FirstRow_ + a.Rows_, b.FirstRow_ + b.Rows_);
+  const int firstWord = std::max(a.FirstWord_, b.FirstWord_);
+  const int endWord = std::min(a.FirstWord_ + a.Words_, b.FirstWord_ + b.Words_);
+  int common = 0;
+  for (int y = firstRow; y < endRow; ++y) {
+    const TWord* rowA = &a.Bits_[WordIndex(y - a.FirstRow_, a.Words_, firstWord - a.FirstWord_)];
+    const TWord* rowB = &b.Bits_[WordIndex(y - b.FirstRow_, b.Words_, firstWord - b.FirstWord_)];
+    for (int at = 0; at < endWord - firstWord; ++at) {
+      common += BitCount(rowA[at] & rowB[at]);
+    }
+  }
+  return a.Population_ + b.Population_ - 2 * common;
+}
+
+void TFreePlane::LayInto(std::uint64_t* rows, int firstRow, int firstWord, int words) const {
+  for (int row = 0; row < Rows_; ++row) {
+    TWord* into = rows + WordIndex(FirstRow_ + row - firstRow, words, FirstWord_ - firstWord);
+    const TWord* from = &Bits_[WordIndex(row, Words_)];
+    for (int at = 0; at < Words_; ++at) {
+      into[at] |= from[at];
+    }
+  }
+}
+
+namespace {
+
+// The planes' cells laid together in one frame around all of theirs.
+struct TUnionWords {
+  int FirstRow = 0;
+  int Rows = 0;
+  int FirstWord = 0;
+  int Words = 0;
+  std::vector<TWord> Bits;
+};
+
+TUnionWords UnionOf(std::span<const TFreePlane> planes) {
+  TUnionWords laid;
+  int endRow = 0;
+  int endWord = 0;
+  bool any = false;
+  for (const TFreePlane& plane : planes) {
+    if (plane.Rows() == 0) {
+      continue;
+    }
+    const int planeEndRow = plane.FirstRow() + plane.Rows();
+    const int planeEndWord = plane.FirstWord() + plane.Words();
+    laid.FirstRow = any ? std::min(laid.FirstRow, plane.FirstRow()) : plane.FirstRow();
+    laid.FirstWord = any ? std::min(laid.FirstWord, plane.FirstWord()) : plane.FirstWord();
+    endRow = any ? std::max(endRow, planeEndRow) : planeEndRow;
+    endWord = any ? std::max(endWord, planeEndWord) : planeEndWord;
+    any = true;
+  }
+  if (!any) {
+    return laid;
+  }
+  laid.Rows = endRow - laid.FirstRow;
+  laid.Words = endWord - laid.FirstWord;
+  laid.Bits.assign(WordIndex(laid.Rows, laid.Words), 0);
+  for (const TFreePlane& plane : planes) {
+    plane.LayInto(laid.Bits.data(), laid.FirstRow, laid.FirstWord, laid.Words);
+  }
+  return laid;
+}
+
+}  // namespace
+
+TGridPattern CellsInAny(std::span<const TFreePlane> planes) {
+  const TUnionWords laid = UnionOf(planes);
+  TGridPattern cells;
+  for (int row = 0; row < laid.Rows; ++row) {
+    for (int at = 0; at < laid.Words; ++at) {
+      for (TWord word = laid.Bits[WordIndex(row, laid.Words, at)]; word != 0; word &= word - 1) {
+        cells.push_back(
+            {(laid.FirstWord + at) * WordBits + std::countr_zero(word), laid.FirstRow + row});
+      }
+    }
+  }
+  return cells;
+}
+
+int CountInAny(std::span<const TFreePlane> planes) {
+  const TUnionWords laid = UnionOf(planes);
+  int count = 0;
+  for (const TWord word : laid.Bits) {
+    count += BitCount(word);
+  }
+  return count;
+}
+
+int CellsInEvery(std::span<const TFreePlane> planes) {
+  if (planes.empty()) {
+    return 0;
+  }
+  // A cell in every plane lies where every frame does.
+  int firstRow = planes.front().FirstRow_;
+  int endRow = firstRow + planes.front().Rows_;
+  int firstWord = planes.front().FirstWord_;
+  int endWord = firstWord + planes.front().Words_;
+  for (const TFreePlane& plane : planes) {
+    firstRow = std::max(firstRow, plane.FirstRow_);
+    endRow = std::min(endRow, plane.FirstRow_ + plane.Rows_);
+    firstWord = std::max(firstWord, plane.FirstWord_);
+    endWord = std::min(endWord, plane.FirstWord_ + plane.Words_);
+  }
+  if (endRow <= firstRow || endWord <= firstWord) {
+    return 0;
+  }
+  // Plane by plane into the common frame, so that each plane's rows are read in order.
+  const int words = endWord - firstWord;
+  std::vector<TWord> every(WordIndex(endRow - firstRow, words), ~TWord{0});
+  for (const TFreePlane& plane : planes) {
+    for (int y = firstRow; y < endRow; ++y) {
+      const TWord* from =
+          &plane.Bits_[WordIndex(y - plane.FirstRow_, plane.Words_, firstWord - plane.FirstWord_)];
+      TWord* into = &every[WordIndex(y - firstRow, words)];
+      for (int at = 0; at < words; ++at) {
+        into[at] &= from[at];
+      }
+    }
+  }
+  int count = 0;
+  for (const TWord word : every) {
+    count += BitCount(word);
+  }
+  return count;
 }
 
 void TFreePlane::Refit() {

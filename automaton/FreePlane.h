@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "automaton/BoardPack.h"
@@ -35,7 +36,8 @@ class TFreePlane {
   void StepInto(TFreePlane& next, const TPackRule& rule) const;
   void Step(const TPackRule& rule);
 
-  TGridPattern Cells() const;  // sorted, as TGridPattern keeps them
+  TGridPattern Cells() const;                 // sorted, as TGridPattern keeps them
+  void CellsInto(TGridPattern& cells) const;  // the same into `cells`, reusing its storage
   bool Alive(TGridCell cell) const;
   int Population() const { return Population_; }
   const TGridBox& Box() const { return Box_; }
@@ -47,6 +49,16 @@ class TFreePlane {
   int FirstWord() const { return FirstWord_; }
   int Words() const { return Words_; }
   std::uint64_t Word(int y, int word) const;
+  // ORs the frame's words into rows of `words` words whose first stands for row `firstRow`
+  // and word `firstWord`; those rows must hold the whole frame.
+  void LayInto(std::uint64_t* rows, int firstRow, int firstWord, int words) const;
+
+  // The longest runs of empty rows and of empty columns that lie between living cells.
+  struct TEmptyRuns {
+    int Rows = 0;
+    int Columns = 0;
+  };
+  TEmptyRuns LongestEmptyRuns() const;
 
   // A hash of the living cells seen from `corner`: the same for the same cells moved along with
   // the corner, whatever the frames. Equal cells give equal hashes, not the other way round.
@@ -54,6 +66,8 @@ class TFreePlane {
 
   // The same living cells in the same places.
   friend bool SameCells(const TFreePlane& a, const TFreePlane& b);
+  friend int DifferingCells(const TFreePlane& a, const TFreePlane& b);
+  friend int CellsInEvery(std::span<const TFreePlane> planes);
 
  private:
   // Fits the frame around Box_ with room to spare on every side, keeping the cells.
@@ -69,3 +83,11 @@ class TFreePlane {
   TGridBox Box_;
   int Population_ = 0;
 };
+
+// Planes combined word by word, whatever their frames, as an object's phases are: how many
+// cells live in one plane and not the other; the cells living in any of the planes, sorted,
+// and how many those are; how many cells live in every one of them.
+int DifferingCells(const TFreePlane& a, const TFreePlane& b);
+TGridPattern CellsInAny(std::span<const TFreePlane> planes);
+int CountInAny(std::span<const TFreePlane> planes);
+int CellsInEvery(std::span<const TFreePlane> planes);

@@ -16,9 +16,10 @@ std::size_t TObjectClassCache::THash::operator()(const TGridPattern& cells) cons
 TObjectClassCache::TObjectClassCache(const TRuleBounds& rule, const TObjectLimits& limits)
     : Rule(rule), Limits(limits) {}
 
-TObjectClass TObjectClassCache::Classify(const TGridPattern& cells) {
+template <class TClassify>
+TObjectClass TObjectClassCache::Lookup(const TGridPattern& cells, const TClassify& classify) {
   if (cells.size() > LargestKept) {
-    return ClassifyObject(cells, Rule, Limits);
+    return classify(cells);
   }
   TGridPattern key = cells;
   Normalise(key);
@@ -32,7 +33,19 @@ TObjectClass TObjectClassCache::Classify(const TGridPattern& cells) {
     KnownCells = 0;
   }
   KnownCells += weight;
-  TObjectClass found = ClassifyObject(key, Rule, Limits);
+  TObjectClass found = classify(key);
   Known.emplace(std::move(key), found);
   return found;
+}
+
+TObjectClass TObjectClassCache::Classify(const TGridPattern& cells) {
+  return Lookup(cells,
+                [&](const TGridPattern& pattern) { return ClassifyObject(pattern, Rule, Limits); });
+}
+
+// The class of a pattern moved is the class of the pattern, so the cycle where it stands
+// answers for the key too.
+TObjectClass TObjectClassCache::ClassifyCycle(const std::vector<TFreePlane>& cycle) {
+  return Lookup(cycle.front().Cells(),
+                [&](const TGridPattern&) { return ::ClassifyCycle(cycle, Rule, Limits); });
 }

@@ -21,9 +21,16 @@ class TObjectClassCache {
   TObjectClassCache(const TRuleBounds& rule, const TObjectLimits& limits);
 
   TObjectClass Classify(const TGridPattern& cells);
+  // The same for the cells of cycle.front(), taken from their cycle as ClassifyCycle takes it
+  // when they are not known.
+  TObjectClass ClassifyCycle(const std::vector<TFreePlane>& cycle);
   std::size_t Size() const { return Known.size(); }
 
  private:
+  // The answer for `cells`, found by `classify` when it is not known.
+  template <class TClassify>
+  TObjectClass Lookup(const TGridPattern& cells, const TClassify& classify);
+
   struct THash {
     std::size_t operator()(const TGridPattern& cells) const;
   };

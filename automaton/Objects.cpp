@@ -7,6 +7,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -107,96 +108,63 @@ TRunEnd FollowAlone(const TGridPattern& cells, const TPackRule& rule, const TObj
   }
 }
 
-int SymmetricDifference(const TGridPattern& a, const TGridPattern& b) {
-  int count = 0;
-  auto i = a.begin();
-  auto j = b.begin();
-  while (i != a.end() || j != b.end()) {
-    if (j == b.end() || (i != a.end() && *i < *j)) {
-      ++i;
-      ++count;
-    } else if (i == a.end() || *j < *i) {
-      ++j;
-      ++count;
-    } else {
-      ++i;
-      ++j;
-    }
+// The planes of `period` + 1 generations from `plane` on: one cycle and the first phase again.
+std::vector<TFreePlane> CyclePlanes(TFreePlane plane, const TPackRule& rule, int period) {
+  std::vector<TFreePlane> planes;
+  planes.reserve(static_cast<std::size_t>(period) + 1);
+  planes.push_back(std::move(plane));
+  for (int phase = 1; phase <= period; ++phase) {
+    TFreePlane next;
+    planes.back().StepInto(next, rule);
+    planes.push_back(std::move(next));
   }
-  return count;
+  return planes;
 }
 
-// Stator: alive in every phase; rotor: alive in some but not all. The phases are counted in a
-// table over their box, or, when the box is far larger than the cells, sorted together.
-void CountRotorAndStator(const std::vector<TGridPattern>& phases, TObjectClass& result) {
-  const auto period = static_cast<std::ptrdiff_t>(phases.size());
-  TGridBox box;
-  std::size_t cells = 0;
-  for (const TGridPattern& phase : phases) {
-    for (const TGridCell& cell : phase) {
-      box.Include(cell);
-    }
-    cells += phase.size();
+// Fills in what a cycle's planes tell (planes[0 … period], the last the first phase again,
+// moved for a spaceship): the cells over the cycle, its heat, rotor and stator (stator: alive
+// in every phase; rotor: alive in some but not all), and the code. The counts are taken word
+// by word; only the code needs the phases' cells.
+void DescribePlanes(const std::vector<TFreePlane>& planes, TObjectKind kind, int period,
+                    TObjectClass& result) {
+  const auto phases = static_cast<std::size_t>(period);
+  int changes = 0;
+  for (std::size_t phase = 0; phase < phases; ++phase) {
+    changes += DifferingCells(planes[phase], planes[phase + 1]);
   }
-  const auto area = static_cast<std::size_t>(box.Width()) * static_cast<std::size_t>(box.Height());
-  if (area <= 16 * cells + 4096) {
-    std::vector<int> alive(area, 0);
-    for (const TGridPattern& phase : phases) {
-      for (const TGridCell& cell : phase) {
-        ++alive[WordIndex(cell.Y - box.MinY, box.Width(), cell.X - box.MinX)];
-      }
-    }
-    for (const int count : alive) {
-      result.StatorCells += count == period ? 1 : 0;
-      result.RotorCells += count > 0 && count < period ? 1 : 0;
-    }
-    return;
+  result.Heat = static_cast<double>(changes) / period;
+  result.MinCells = result.MaxCells = planes.front().Population();
+  for (std::size_t phase = 0; phase < phases; ++phase) {
+    result.MinCells = std::min(result.MinCells, planes[phase].Population());
+    result.MaxCells = std::max(result.MaxCells, planes[phase].Population());
   }
-  TGridPattern everyPhase;
-  everyPhase.reserve(cells);
-  for (const TGridPattern& phase : phases) {
-    everyPhase.insert(everyPhase.end(), phase.begin(), phase.end());
+  const std::span<const TFreePlane> cycle(planes.data(), phases);
+  if (kind != okSpaceship) {
+    const int every = CellsInEvery(cycle);
+    result.StatorCells += every;
+    result.RotorCells += CountInAny(cycle) - every;
   }
-  std::sort(everyPhase.begin(), everyPhase.end());
-  for (auto run = everyPhase.begin(); run != everyPhase.end();) {
-    const auto runEnd =
-        std::find_if(run, everyPhase.end(), [&](TGridCell cell) { return cell != *run; });
-    (runEnd - run == period ? result.StatorCells : result.RotorCells) += 1;
-    run = runEnd;
+  // The phases' cell lists keep their storage on the thread from one object to the next: a
+  // census describes thousands of cycles, and allocating the lists anew cost more than filling
+  // them. Lists past a few megabytes in all are let go, so that one large object keeps none.
+  constexpr std::size_t KeptCells = std::size_t{1} << 18;
+  thread_local std::vector<TGridPattern> cells;
+  cells.resize(kind == okStill ? 1 : phases);
+  std::size_t held = 0;
+  for (std::size_t phase = 0; phase < cells.size(); ++phase) {
+    cycle[phase].CellsInto(cells[phase]);
+    held += cells[phase].capacity();
+  }
+  result.Code = ObjectCode(kind, cells);
+  if (held > KeptCells) {
+    cells = {};
   }
 }
 
-// Fills in what the cycle's phases tell: the cells over the cycle, its heat, rotor and stator,
-// and the code.
 void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
                    TObjectClass& result) {
-  TFreePlane plane = PlaneAfter(cells, rule, end.Start);
-  TFreePlane next;
-  std::vector<TGridPattern> phases;
-  for (int phase = 0; phase <= end.Period; ++phase) {
-    phases.push_back(plane.Cells());
-    plane.StepInto(next, rule);
-    std::swap(plane, next);
-  }
-  int changes = 0;
-  for (int phase = 0; phase < end.Period; ++phase) {
-    changes += SymmetricDifference(phases[static_cast<std::size_t>(phase)],
-                                   phases[static_cast<std::size_t>(phase) + 1]);
-  }
-  phases.pop_back();  // the first phase again, moved for a spaceship
-  result.Heat = static_cast<double>(changes) / end.Period;
-  result.MinCells = result.MaxCells = static_cast<int>(phases.front().size());
-  for (const TGridPattern& phase : phases) {
-    result.MinCells = std::min(result.MinCells, static_cast<int>(phase.size()));
-    result.MaxCells = std::max(result.MaxCells, static_cast<int>(phase.size()));
-  }
-  if (end.Kind != okSpaceship) {
-    CountRotorAndStator(phases, result);
-  }
-  if (end.Kind == okStill) {
-    phases.resize(1);
-  }
-  result.Code = ObjectCode(end.Kind, phases);
+  DescribePlanes(CyclePlanes(PlaneAfter(cells, rule, end.Start), rule, end.Period), end.Kind,
+                 end.Period, result);
 }
 
 // The cells within two neighbour steps of a ▼ (false) or a ▲ (true), as offsets. Translations
@@ -230,43 +198,117 @@ int FindRoot(std::vector<int>& parent, int at) {
   return at;
 }
 
-// Where each cell of a sorted pattern stands in it: a table over the pattern's box when the box
-// is not much larger than the pattern, a binary search otherwise.
-class TCellIndex {
+// The cells within two neighbour steps of a ▼ (false) or a ▲ (true) at x = 4, one 9-bit mask
+// of x = 0 … 8 for each row from two above to two below.
+using TNearRows = std::array<std::uint64_t, 5>;
+
+TNearRows NearRows(bool up) {
+  TNearRows rows{};
+  for (const TGridCell& offset : TwoStepOffsets(up)) {
+    rows[static_cast<std::size_t>(offset.Y + 2)] |= std::uint64_t{1} << (offset.X + 4);
+  }
+  return rows;
+}
+
+// The cells of a sorted pattern, each to be taken once: bit rows over the pattern's box (with
+// room for two steps around it, and a word to spare on the right) when the box is not much
+// larger than the pattern, a binary search with a mark per cell otherwise.
+class TCellsToTake {
  public:
-  explicit TCellIndex(const TGridPattern& sorted) : Sorted(sorted) {
-    const TGridBox box = BoxOf(sorted);
-    const auto area = static_cast<std::int64_t>(box.Width()) * box.Height();
-    if (area > static_cast<std::int64_t>(TableCellsPerCell * sorted.size() + 4096)) {
+  explicit TCellsToTake(const TGridPattern& sorted) : Sorted(sorted) {
+    if (sorted.empty()) {
       return;
     }
-    Box = box;
-    Table.assign(static_cast<std::size_t>(area), -1);
-    for (std::size_t at = 0; at < sorted.size(); ++at) {
-      Table[Place(sorted[at])] = static_cast<int>(at);
+    const TGridBox box = BoxOf(sorted);
+    FirstRow = box.MinY - 2;
+    Rows = box.Height() + 4;
+    FirstWord = (box.MinX - 4) >> 6;
+    Words = ((box.MaxX + 4) >> 6) - FirstWord + 2;
+    const auto area = static_cast<std::int64_t>(Words) * 64 * Rows;
+    if (area > static_cast<std::int64_t>(TableCellsPerCell * sorted.size() + 4096)) {
+      Taken.assign(sorted.size(), false);
+      return;
+    }
+    Bits.assign(WordIndex(Rows, Words), 0);
+    for (const TGridCell& cell : sorted) {
+      Bits[Place(cell.Y, cell.X >> 6)] |= std::uint64_t{1} << (cell.X & 63);
     }
   }
 
-  int operator()(TGridCell cell) const {
-    if (!Table.empty()) {
-      const bool inside =
-          cell.X >= Box.MinX && cell.X <= Box.MaxX && cell.Y >= Box.MinY && cell.Y <= Box.MaxY;
-      return inside ? Table[Place(cell)] : -1;
+  // True when the cell is in the pattern and was not taken before; it is taken now.
+  bool Take(TGridCell cell) {
+    if (Taken.empty()) {
+      std::uint64_t& word = Bits[Place(cell.Y, cell.X >> 6)];
+      const std::uint64_t bit = std::uint64_t{1} << (cell.X & 63);
+      const bool there = (word & bit) != 0;
+      word &= ~bit;
+      return there;
     }
     const auto at = std::lower_bound(Sorted.begin(), Sorted.end(), cell);
-    return at != Sorted.end() && *at == cell ? static_cast<int>(at - Sorted.begin()) : -1;
+    if (at == Sorted.end() || *at != cell) {
+      return false;
+    }
+    const auto index = static_cast<std::size_t>(at - Sorted.begin());
+    const bool there = !Taken[index];
+    Taken[index] = true;
+    return there;
+  }
+
+  // Takes every cell of the pattern within two neighbour steps of `cell`, one of its cells,
+  // and writes them from `into` on; returns the end of what it wrote.
+  TGridCell* TakeNear(TGridCell cell, TGridCell* into) {
+    static const TNearRows downRows = NearRows(false);
+    static const TNearRows upRows = NearRows(true);
+    static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
+    static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
+    const bool up = IsUpTriangle(cell);
+    if (!Taken.empty()) {
+      for (const TGridCell& offset : up ? upOffsets : downOffsets) {
+        const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
+        if (Take(other)) {
+          *into++ = other;
+        }
+      }
+      return into;
+    }
+    // The nine columns x − 4 … x + 4 lie in one word or run into the next, which the spare
+    // word on the right keeps inside the frame.
+    const int from = cell.X - 4;
+    const int word = from >> 6;
+    const int bit = from & 63;
+    const TNearRows& rows = up ? upRows : downRows;
+    std::uint64_t* words = &Bits[Place(cell.Y - 2, word)];
+    for (int dy = 0; dy < 5; ++dy, words += Words) {
+      const std::uint64_t mask = rows[static_cast<std::size_t>(dy)];
+      const int y = cell.Y + dy - 2;
+      std::uint64_t found = words[0] & (mask << bit);
+      std::uint64_t next = words[1] & (bit == 0 ? 0 : mask >> (64 - bit));
+      words[0] &= ~found;
+      words[1] &= ~next;
+      for (; found != 0; found &= found - 1) {
+        *into++ = {word * 64 + std::countr_zero(found), y};
+      }
+      for (; next != 0; next &= next - 1) {
+        *into++ = {(word + 1) * 64 + std::countr_zero(next), y};
+      }
+    }
+    return into;
   }
 
  private:
   static constexpr std::size_t TableCellsPerCell = 64;
 
-  std::size_t Place(TGridCell cell) const {
-    return WordIndex(cell.Y - Box.MinY, Box.Width(), cell.X - Box.MinX);
+  std::size_t Place(int y, int word) const {
+    return WordIndex(y - FirstRow, Words, word - FirstWord);
   }
 
   const TGridPattern& Sorted;
-  TGridBox Box;
-  std::vector<int> Table;
+  int FirstRow = 0;
+  int Rows = 0;
+  int FirstWord = 0;
+  int Words = 0;
+  std::vector<std::uint64_t> Bits;
+  std::vector<bool> Taken;  // used instead of Bits for a sparse pattern
 };
 
 // The board's own cycle when its living pattern as it stands comes back on the board within
@@ -568,11 +610,12 @@ std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts
 // The living cells split into objects: grouped over `phases` (every cell living in some phase
 // of the pattern's cycle, or the living cells themselves), each group keeping the cells that
 // live now, and groups that act on each other joined.
-std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern& phases,
-                                  const TRuleBounds& rule, int period, const TObjectLimits& limits,
+std::vector<TPart> SplitIntoParts(const TGridPattern& living,
+                                  const std::vector<TGridPattern>& groups, const TRuleBounds& rule,
+                                  int period, const TObjectLimits& limits,
                                   const TObjectClassifier& classify) {
   std::vector<TPart> parts;
-  for (const TGridPattern& group : CloseGroups(phases)) {
+  for (const TGridPattern& group : groups) {
     TPart part;
     std::set_intersection(group.begin(), group.end(), living.begin(), living.end(),
                           std::back_inserter(part.Cells));
@@ -583,21 +626,16 @@ std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern
   return Separate(living, std::move(parts), rule, period, limits, classify);
 }
 
+std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern& phases,
+                                  const TRuleBounds& rule, int period, const TObjectLimits& limits,
+                                  const TObjectClassifier& classify) {
+  return SplitIntoParts(living, CloseGroups(phases), rule, period, limits, classify);
+}
+
 // Every cell living in some generation of the first `period` from `cells` on the free plane.
 TGridPattern PlanePhases(const TGridPattern& cells, const TPackRule& rule, int period) {
-  TGridPattern seen = cells;
-  TGridPattern joined;
-  TFreePlane plane(cells);
-  TFreePlane next;
-  for (int generation = 1; generation < period; ++generation) {
-    plane.StepInto(next, rule);
-    std::swap(plane, next);
-    const TGridPattern now = plane.Cells();
-    joined.clear();
-    std::set_union(seen.begin(), seen.end(), now.begin(), now.end(), std::back_inserter(joined));
-    std::swap(seen, joined);
-  }
-  return seen;
+  std::vector<TFreePlane> planes = CyclePlanes(TFreePlane(cells), rule, period - 1);
+  return CellsInAny(planes);
 }
 
 // Alone on the board an object runs as on the free plane until the free plane has a cell off
@@ -629,53 +667,57 @@ bool RuleMakesObjects(const TRuleBounds& rule) {
   return !(rule.EmptyLower <= 0 && rule.EmptyUpper > 0);
 }
 
+// Each group grows from its first cell by taking every cell within two steps of a cell it
+// holds, so the groups come in the order of their first cells, and a pattern that is one group
+// needs no sorting of its own.
 std::vector<TGridPattern> CloseGroups(const TGridPattern& cells) {
-  static const std::vector<TGridCell> downOffsets = TwoStepOffsets(false);
-  static const std::vector<TGridCell> upOffsets = TwoStepOffsets(true);
-  TGridPattern sorted = cells;
-  std::sort(sorted.begin(), sorted.end());
-  const TCellIndex indexOf(sorted);
-  std::vector<int> parent(sorted.size());
-  std::iota(parent.begin(), parent.end(), 0);
-  for (std::size_t at = 0; at < sorted.size(); ++at) {
-    const TGridCell cell = sorted[at];
-    for (const TGridCell& offset : IsUpTriangle(cell) ? upOffsets : downOffsets) {
-      // Each pair is seen from both ends; looking forward only halves the searches.
-      const TGridCell other{cell.X + offset.X, cell.Y + offset.Y};
-      if (other < cell) {
-        continue;
-      }
-      const int near = indexOf(other);
-      if (near >= 0) {
-        parent[static_cast<std::size_t>(FindRoot(parent, near))] =
-            FindRoot(parent, static_cast<int>(at));
-      }
+  TGridPattern copy;
+  if (!std::is_sorted(cells.begin(), cells.end())) {
+    copy = cells;
+    std::sort(copy.begin(), copy.end());
+  }
+  const TGridPattern& sorted = copy.empty() ? cells : copy;
+  TCellsToTake left(sorted);
+  // Every group is grown here in turn, one cell taken at most once in all.
+  TGridPattern grown(sorted.size());
+  std::vector<TGridPattern> groups;
+  for (const TGridCell& first : sorted) {
+    if (!left.Take(first)) {
+      continue;
     }
+    TGridCell* const start = grown.data();
+    TGridCell* end = start;
+    *end++ = first;
+    for (const TGridCell* at = start; at != end; ++at) {
+      end = left.TakeNear(*at, end);
+    }
+    const auto size = static_cast<std::size_t>(end - start);
+    if (groups.empty() && size == sorted.size()) {
+      groups.push_back(sorted);
+      break;
+    }
+    TGridPattern group(start, end);
+    std::sort(group.begin(), group.end());
+    groups.push_back(std::move(group));
   }
-  std::map<int, TGridPattern> groups;
-  for (std::size_t at = 0; at < sorted.size(); ++at) {
-    groups[FindRoot(parent, static_cast<int>(at))].push_back(sorted[at]);
-  }
-  std::vector<TGridPattern> result;
-  result.reserve(groups.size());
-  for (auto& [root, group] : groups) {
-    result.push_back(std::move(group));
-  }
-  return result;
+  return groups;
 }
 
-std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,
-                                           const TObjectLimits& limits, int period,
-                                           const TObjectClassifier& classify) {
+namespace {
+
+// The objects of `living` grouped over `phases`, in the order of their top-left cells; `whole`
+// gives the class of the whole pattern when it is one group, and so one object.
+std::vector<TPlaneObject> ObjectsOf(const TGridPattern& living, const TGridPattern& phases,
+                                    const TRuleBounds& rule, int period,
+                                    const TObjectLimits& limits, const TObjectClassifier& classify,
+                                    const std::function<TObjectClass()>& whole) {
   std::vector<TPlaneObject> objects;
-  if (!RuleMakesObjects(rule) || cells.empty()) {
+  const std::vector<TGridPattern> groups = CloseGroups(phases);
+  if (whole && groups.size() == 1) {
+    objects.push_back({living, whole()});
     return objects;
   }
-  const TObjectClassifier alone = classify ? classify : [&](const TGridPattern& part) {
-    return ClassifyObject(part, rule, limits);
-  };
-  const TGridPattern phases = period > 1 ? PlanePhases(cells, PackRule(rule), period) : cells;
-  std::vector<TPart> parts = SplitIntoParts(cells, phases, rule, period, limits, alone);
+  std::vector<TPart> parts = SplitIntoParts(living, groups, rule, period, limits, classify);
   objects.reserve(parts.size());
   std::transform(parts.begin(), parts.end(), std::back_inserter(objects), [](TPart& part) {
     return TPlaneObject{std::move(part.Cells), std::move(part.Class)};
@@ -684,6 +726,76 @@ std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRul
     return a.Cells.front() < b.Cells.front();
   });
   return objects;
+}
+
+}  // namespace
+
+std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,
+                                           const TObjectLimits& limits, int period,
+                                           const TObjectClassifier& classify) {
+  if (!RuleMakesObjects(rule) || cells.empty()) {
+    return {};
+  }
+  const TObjectClassifier alone = classify ? classify : [&](const TGridPattern& part) {
+    return ClassifyObject(part, rule, limits);
+  };
+  const TGridPattern phases = period > 1 ? PlanePhases(cells, PackRule(rule), period) : cells;
+  return ObjectsOf(cells, phases, rule, period, limits, alone, {});
+}
+
+std::vector<TPlaneObject> FindCycleObjects(const std::vector<TFreePlane>& cycle,
+                                           const TRuleBounds& rule, const TObjectLimits& limits,
+                                           const TObjectClassifier& classify,
+                                           const std::function<TObjectClass()>& whole) {
+  if (!RuleMakesObjects(rule) || cycle.size() < 2 || cycle.front().Population() == 0) {
+    return {};
+  }
+  const TObjectClassifier alone = classify ? classify : [&](const TGridPattern& part) {
+    return ClassifyObject(part, rule, limits);
+  };
+  const auto wholeClass = whole ? whole : [&] { return ClassifyCycle(cycle, rule, limits); };
+  const int period = static_cast<int>(cycle.size()) - 1;
+  const TGridPattern phases =
+      CellsInAny(std::span<const TFreePlane>(cycle.data(), cycle.size() - 1));
+  return ObjectsOf(cycle.front().Cells(), phases, rule, period, limits, alone, wholeClass);
+}
+
+// A pattern back in place after the cycle's length first comes back after its least period,
+// from generation 0 on: FollowAlone would meet nothing sooner, neither in place nor moved, as
+// a pattern that moved could never come back. The bounds are looked at generation by
+// generation as there.
+TObjectClass ClassifyCycle(const std::vector<TFreePlane>& cycle, const TRuleBounds& rule,
+                           const TObjectLimits& limits) {
+  TObjectClass result;
+  if (!RuleMakesObjects(rule)) {
+    result.Kind = okGrows;
+    return result;
+  }
+  if (cycle.empty() || cycle.front().Population() == 0) {
+    result.Kind = okDies;
+    return result;
+  }
+  int period = 0;
+  for (std::size_t generation = 0; generation < cycle.size() && period == 0; ++generation) {
+    if (PastBounds(cycle[generation], limits)) {
+      result.Kind = okGrows;
+      return result;
+    }
+    if (generation > 0 && SameCells(cycle[generation], cycle.front())) {
+      period = static_cast<int>(generation);
+    } else if (static_cast<int>(generation) >= limits.Generations) {
+      result.Kind = okNoRepeat;
+      return result;
+    }
+  }
+  if (period == 0) {
+    // Not a cycle as given: classified from the start.
+    return ClassifyObject(cycle.front().Cells(), rule, limits);
+  }
+  result.Kind = period == 1 ? okStill : okOscillator;
+  result.Period = period;
+  DescribePlanes(cycle, result.Kind, period, result);
+  return result;
 }
 
 TObjectClass ClassifyObject(const TGridPattern& cells, const TRuleBounds& rule,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "automaton/Board.h"
+#include "automaton/FreePlane.h"
 #include "automaton/GridCell.h"
 #include "automaton/ObjectCode.h"
 #include "automaton/RuleSettings.h"
@@ -46,8 +47,8 @@ TObjectClass ClassifyObject(const TGridPattern& cells, const TRuleBounds& rule,
 
 // The cells split into groups of cells that lie within two neighbour steps of each other,
 // directly or through other cells of the group: two cells further apart share no neighbour, so
-// neither can change the other's next generation. Each group sorted; the cells anywhere on the
-// free plane.
+// neither can change the other's next generation. Each group sorted, the groups in the order of
+// their first cells; the cells anywhere on the free plane.
 std::vector<TGridPattern> CloseGroups(const TGridPattern& cells);
 
 // One object of a pattern on the free plane.
@@ -67,6 +68,21 @@ using TObjectClassifier = std::function<TObjectClass(const TGridPattern& cells)>
 std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,
                                            const TObjectLimits& limits = {}, int period = 0,
                                            const TObjectClassifier& classify = {});
+
+// FindPlaneObjects for the pattern cycle.front() with the period cycle.size() − 1, from the
+// planes of that cycle: cycle[g] is generation g, and the last is the first again, in place.
+// When the whole pattern is one group, its class is `whole()` (by default ClassifyCycle) and
+// no part is run again.
+std::vector<TPlaneObject> FindCycleObjects(const std::vector<TFreePlane>& cycle,
+                                           const TRuleBounds& rule, const TObjectLimits& limits,
+                                           const TObjectClassifier& classify = {},
+                                           const std::function<TObjectClass()>& whole = {});
+
+// What ClassifyObject gives for the cells of cycle.front(), taken from the planes of a cycle
+// in place that they run through (as FindCycleObjects takes them) with no generation stepped
+// again.
+TObjectClass ClassifyCycle(const std::vector<TFreePlane>& cycle, const TRuleBounds& rule,
+                           const TObjectLimits& limits = {});
 
 // One object of a board.
 struct TBoardObject {

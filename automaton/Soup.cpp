@@ -12,15 +12,17 @@ TGridPattern CensusSoup(std::uint64_t seed, std::uint64_t soup, int density) {
   // unrelated places rather than one step apart.
   const std::uint64_t start =
       SplitMixFinalise(SplitMixFinalise(seed) + SplitMixFinalise(soup + GoldenGamma));
-  TGridPattern cells;
+  // Every cell is written and kept or not by its draw, which no branch can guess.
+  TGridPattern cells(static_cast<std::size_t>(2 * SoupSide * SoupSide));
+  std::size_t kept = 0;
   std::uint64_t state = start;
   for (int y = 0; y < SoupSide; ++y) {
     for (int x = 0; x < 2 * SoupSide; ++x) {
       state += GoldenGamma;
-      if (((SplitMixFinalise(state) >> 32) * scale) >> 32 == 0) {
-        cells.push_back({x, y});
-      }
+      cells[kept] = {x, y};
+      kept += ((SplitMixFinalise(state) >> 32) * scale) >> 32 == 0 ? 1 : 0;
     }
   }
+  cells.resize(kept);
   return cells;
 }

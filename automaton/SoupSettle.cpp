@@ -110,7 +110,9 @@ class TSoupSettler {
   TPackRule Rule;
   TObjectClassCache& Cache;
   TSoupRun Result;
-  std::array<int, HistoryLength> Populations{};
+  // The populations, each kept twice, at (−generation) mod HistoryLength and HistoryLength
+  // further: the generations before one lie in order from its place on, with no wrapping.
+  std::array<int, 2 * HistoryLength> Populations{};
   std::array<std::uint64_t, HistoryLength> Hashes{};
   std::array<int, HistoryLength> HashedAt{};  // the generation whose hash is kept, or −1
   std::array<int, MaxWholePeriod + 1> PopulationRepeats{};  // by period: generations in a row
@@ -127,17 +129,23 @@ void TSoupSettler::ForgetHistory() {
 // A cycle in place, shown by a hash and confirmed by running it again, is either objects apart
 // in their cycles (settled) or something that is no object within the limits (unresolved).
 std::optional<TSoupEnd> TSoupSettler::TrySettling(int period) {
-  const TGridPattern cells = Plane.Cells();
-  TFreePlane again(cells);
+  // The planes of the confirming run are the cycle that the objects are found and classified
+  // from, so no generation of it is stepped twice.
+  std::vector<TFreePlane> cycle;
+  cycle.reserve(static_cast<std::size_t>(period) + 1);
+  cycle.push_back(Plane.FreePlane());
   for (int generation = 0; generation < period; ++generation) {
-    again.Step(Rule);
+    TFreePlane next;
+    cycle.back().StepInto(next, Rule);
+    cycle.push_back(std::move(next));
   }
-  if (again.Cells() != cells) {
+  if (!SameCells(cycle.back(), cycle.front())) {
     return std::nullopt;  // two patterns shared a hash
   }
-  const auto objects =
-      FindPlaneObjects(cells, Options.Rule, CensusLimits, period,
-                       [&](const TGridPattern& part) { return Cache.Classify(part); });
+  const auto objects = FindCycleObjects(
+      cycle, Options.Rule, CensusLimits,
+      [&](const TGridPattern& part) { return Cache.Classify(part); },
+      [&] { return Cache.ClassifyCycle(cycle); });
   for (const TPlaneObject& object : objects) {
     const TObjectClass& c = object.Class;
     if (!HasCycle(c.Kind) || c.Kind == okSpaceship || c.SettlesAfter != 0 ||
@@ -248,28 +256,38 @@ std::optional<TSoupEnd> TSoupSettler::Look(int generation) {
     return seExploded;
   }
   const int kept = std::min(generation - HistoryStart, MaxWholePeriod);
-  int repeatingPeriod = 0;
+  const auto place =
+      static_cast<std::size_t>((HistoryLength - generation % HistoryLength) % HistoryLength);
+  // Populations[place + period] is the population `period` generations ago; this loop runs
+  // every generation, so it is kept free of branches.
   int longestRepeat = 0;
   for (int period = 1; period <= kept; ++period) {
-    const auto then = static_cast<std::size_t>((generation - period) % HistoryLength);
     int& repeats = PopulationRepeats[static_cast<std::size_t>(period)];
-    repeats = Populations[then] == population ? repeats + 1 : 0;
+    repeats = Populations[place + static_cast<std::size_t>(period)] == population ? repeats + 1 : 0;
     longestRepeat = std::max(longestRepeat, repeats);
-    if (repeatingPeriod == 0 && repeats >= 2 * period + ShipLookAfter) {
+  }
+  int repeatingPeriod = 0;
+  for (int period = 1; period <= kept && longestRepeat >= 2 + ShipLookAfter; ++period) {
+    if (PopulationRepeats[static_cast<std::size_t>(period)] >= 2 * period + ShipLookAfter) {
       repeatingPeriod = period;
+      break;
     }
   }
   // The cells are hashed only while the population repeats: a pattern back in place has a
   // repeating population, and hashing every generation would cost as much as the step.
   const auto now = static_cast<std::size_t>(generation % HistoryLength);
-  Populations[now] = population;
+  Populations[place] = Populations[place + HistoryLength] = population;
   HashedAt[now] = -1;
   if (longestRepeat >= HashAfterRepeats) {
     const std::uint64_t hash = Plane.PlacedHash();
+    // Only the periods whose population repeats can have the cells back, so they are looked
+    // at first.
     for (int period = 1; period <= kept; ++period) {
+      if (PopulationRepeats[static_cast<std::size_t>(period)] == 0) {
+        continue;
+      }
       const auto then = static_cast<std::size_t>((generation - period) % HistoryLength);
-      if (HashedAt[then] == generation - period && Hashes[then] == hash &&
-          PopulationRepeats[static_cast<std::size_t>(period)] > 0) {
+      if (HashedAt[then] == generation - period && Hashes[then] == hash) {
         if (const auto end = TrySettling(period)) {
           return end;
         }
@@ -380,29 +398,8 @@ std::uint64_t TFreeSoupPlane::PlacedHash() const {
 }
 
 TPlaneGaps TFreeSoupPlane::Gaps() const {
-  const TGridBox& box = Plane.Box();
-  if (box.Empty()) {
-    return {};
-  }
-  std::vector<bool> rows(static_cast<std::size_t>(box.Height()), false);
-  const int firstWord = Plane.FirstWord();
-  std::vector<std::uint64_t> columns(static_cast<std::size_t>(Plane.Words()), 0);
-  for (int y = box.MinY; y <= box.MaxY; ++y) {
-    std::uint64_t any = 0;
-    for (int word = 0; word < Plane.Words(); ++word) {
-      const std::uint64_t bits = Plane.Word(y, firstWord + word);
-      columns[static_cast<std::size_t>(word)] |= bits;
-      any |= bits;
-    }
-    rows[static_cast<std::size_t>(y - box.MinY)] = any != 0;
-  }
-  std::vector<bool> columnSet(static_cast<std::size_t>(box.Width()), false);
-  for (int x = box.MinX; x <= box.MaxX; ++x) {
-    const int word = (x >> 6) - firstWord;
-    columnSet[static_cast<std::size_t>(x - box.MinX)] =
-        (columns[static_cast<std::size_t>(word)] >> (x & 63) & 1) != 0;
-  }
-  return {LongestInnerRun(rows), LongestInnerRun(columnSet)};
+  const TFreePlane::TEmptyRuns runs = Plane.LongestEmptyRuns();
+  return {runs.Rows, runs.Columns};
 }
 
 TSoupRun SettleSoup(TSoupPlane& plane, const TGridPattern& soup, const TCensusOptions& options,

@@ -29,6 +29,8 @@ class TSoupPlane {
   virtual int Population() const = 0;
   virtual TGridBox Box() const = 0;
   virtual TGridPattern Cells() const = 0;  // sorted
+  // The same cells on the free plane in bit rows.
+  virtual TFreePlane FreePlane() const { return TFreePlane(Cells()); }
   // The same for the same cells in the same places; equal hashes, not always equal cells.
   virtual std::uint64_t PlacedHash() const = 0;
   virtual TPlaneGaps Gaps() const;  // from Cells(), unless a plane knows better
@@ -42,6 +44,7 @@ class TFreeSoupPlane final : public TSoupPlane {
   int Population() const override { return Plane.Population(); }
   TGridBox Box() const override { return Plane.Box(); }
   TGridPattern Cells() const override { return Plane.Cells(); }
+  TFreePlane FreePlane() const override { return Plane; }
   std::uint64_t PlacedHash() const override;
   TPlaneGaps Gaps() const override;
 

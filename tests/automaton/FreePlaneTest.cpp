@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "automaton/FreePlane.h"
 #include "automaton/Objects.h"
 #include "automaton/Step.h"
 #include "tests/automaton/OnEveryPath.h"
+#include "tests/support/GridPatterns.h"
 
 namespace {
 
@@ -154,6 +159,106 @@ TEST(FreePlane, CellsAndComparisons) {
   EXPECT_TRUE(TFreePlane(TGridPattern{}).Box().Empty());
   // A repeated cell counts once.
   EXPECT_EQ(TFreePlane(TGridPattern{{3, 3}, {3, 3}}).Population(), 1);
+}
+
+// Planes whose frames lie apart, overlap in part or match, across word edges and in negative
+// coordinates: combined word by word they must give what their cell lists give.
+TEST(FreePlane, PlanesCombineAsTheirCells) {
+  std::mt19937 engine(11);
+  const struct { int Dx, Dy; } moves[] = {{0, 0}, {2, 0}, {60, 2}, {-70, -1}, {200, 40}, {-1, 1}};
+  for (int round = 0; round < 20; ++round) {
+    std::vector<TFreePlane> planes;
+    std::vector<TGridPattern> patterns;
+    for (const auto& move : moves) {
+      patterns.push_back(Moved(RandomPatch(engine), move.Dx, move.Dy));
+      planes.emplace_back(patterns.back());
+    }
+    if (round % 4 == 0) {
+      patterns.push_back({});
+      planes.emplace_back(patterns.back());
+    }
+    for (std::size_t a = 0; a < planes.size(); ++a) {
+      for (std::size_t b = 0; b < planes.size(); ++b) {
+        TGridPattern differing;
+        std::set_symmetric_difference(patterns[a].begin(), patterns[a].end(), patterns[b].begin(),
+                                      patterns[b].end(), std::back_inserter(differing));
+        EXPECT_EQ(DifferingCells(planes[a], planes[b]), static_cast<int>(differing.size()))
+            << round << ": " << a << " " << b;
+      }
+    }
+    // Every plane beside the first: the first alone, the near ones together, then all.
+    for (const std::size_t count : {std::size_t{1}, std::size_t{2}, planes.size()}) {
+      std::vector<TFreePlane> some(planes.begin(), planes.begin() + count);
+      TGridPattern any = patterns.front();
+      TGridPattern every = patterns.front();
+      for (std::size_t at = 1; at < count; ++at) {
+        TGridPattern joined;
+        std::set_union(any.begin(), any.end(), patterns[at].begin(), patterns[at].end(),
+                       std::back_inserter(joined));
+        any = joined;
+        TGridPattern common;
+        std::set_intersection(every.begin(), every.end(), patterns[at].begin(), patterns[at].end(),
+                              std::back_inserter(common));
+        every = common;
+      }
+      EXPECT_EQ(CellsInAny(some), any) << round << ": " << count;
+      EXPECT_EQ(CountInAny(some), static_cast<int>(any.size())) << round << ": " << count;
+      EXPECT_EQ(CellsInEvery(some), static_cast<int>(every.size())) << round << ": " << count;
+    }
+    // The same patch in two phases keeps a common part that the lists agree on.
+    const TGridPattern patch = RandomPatch(engine);
+    TFreePlane stepped(patch);
+    stepped.Step(PackRule(TRuleBounds{2, 4, 3, 5}));
+    const std::vector<TFreePlane> phases{TFreePlane(patch), stepped};
+    TGridPattern common;
+    const TGridPattern after = stepped.Cells();
+    std::set_intersection(patch.begin(), patch.end(), after.begin(), after.end(),
+                          std::back_inserter(common));
+    EXPECT_EQ(CellsInEvery(phases), static_cast<int>(common.size())) << round;
+  }
+  EXPECT_TRUE(CellsInAny({}).empty());
+  EXPECT_EQ(CellsInEvery({}), 0);
+}
+
+// The longest run of values missing between the least and the greatest present, the slow way.
+int LongestMissingRun(const std::vector<int>& present) {
+  std::set<int> values(present.begin(), present.end());
+  int longest = 0;
+  for (auto at = values.begin(); at != values.end() && std::next(at) != values.end(); ++at) {
+    longest = std::max(longest, *std::next(at) - *at - 1);
+  }
+  return longest;
+}
+
+// Clusters far apart in rows, in columns or both, across word edges and in negative
+// coordinates, and a plane stepped so that its frame is no longer fitted to its cells.
+TEST(FreePlane, LongestEmptyRowsAndColumnsLieBetweenLivingCells) {
+  std::mt19937 engine(3);
+  const struct { int Dx, Dy; } apart[] = {{0, 0}, {0, 30}, {90, 0}, {-200, -7}, {64, 1}, {2, 100}};
+  for (const auto& move : apart) {
+    for (int round = 0; round < 5; ++round) {
+      TFreePlane plane(
+          grid_patterns::Joined(RandomPatch(engine), Moved(RandomPatch(engine), move.Dx, move.Dy)));
+      if (round % 2 == 1) {
+        plane.Step(PackRule(TRuleBounds{2, 4, 3, 5}));
+      }
+      std::vector<int> rows;
+      std::vector<int> columns;
+      for (const TGridCell& cell : plane.Cells()) {
+        rows.push_back(cell.Y);
+        columns.push_back(cell.X);
+      }
+      const TFreePlane::TEmptyRuns runs = plane.LongestEmptyRuns();
+      EXPECT_EQ(runs.Rows, LongestMissingRun(rows)) << move.Dx << "," << move.Dy;
+      EXPECT_EQ(runs.Columns, LongestMissingRun(columns)) << move.Dx << "," << move.Dy;
+    }
+  }
+  EXPECT_EQ(TFreePlane(TGridPattern{}).LongestEmptyRuns().Rows, 0);
+  EXPECT_EQ(TFreePlane(TGridPattern{{5, -3}}).LongestEmptyRuns().Columns, 0);
+  // A frame wider than the buffer on the stack.
+  const TFreePlane wide(TGridPattern{{-700, 0}, {-699, 3}, {1500, 1}});
+  EXPECT_EQ(wide.LongestEmptyRuns().Columns, 1500 + 699 - 1);
+  EXPECT_EQ(wide.LongestEmptyRuns().Rows, 1);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <numeric>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 
+#include "automaton/Census.h"
 #include "automaton/FreePlane.h"
 #include "automaton/LivingPattern.h"
 #include "automaton/Objects.h"
@@ -402,6 +405,189 @@ TEST(Objects, SettlingObjectsAreClassifiedByTheirCycle) {
   EXPECT_EQ(c.Kind, okStill);
   EXPECT_EQ(c.SettlesAfter, 1);
   EXPECT_EQ(c.Code, ClassifyObject(still.Cells, still.Rule).Code);
+}
+
+// The groups of cells the slow way: from each cell not yet grouped, every cell reached by one
+// or two neighbour steps from a cell of the group, over and over.
+std::vector<TGridPattern> ReferenceGroups(const TGridPattern& cells) {
+  std::set<TGridCell> left(cells.begin(), cells.end());
+  std::vector<TGridPattern> groups;
+  while (!left.empty()) {
+    std::set<TGridCell> group{*left.begin()};
+    std::vector<TGridCell> todo{*left.begin()};
+    left.erase(left.begin());
+    while (!todo.empty()) {
+      const TGridCell cell = todo.back();
+      todo.pop_back();
+      for (const TGridCell& first : GridNeighbours(cell)) {
+        std::vector<TGridCell> reached{first};
+        for (const TGridCell& second : GridNeighbours(first)) {
+          reached.push_back(second);
+        }
+        for (const TGridCell& near : reached) {
+          if (left.erase(near) > 0) {
+            group.insert(near);
+            todo.push_back(near);
+          }
+        }
+      }
+    }
+    groups.emplace_back(group.begin(), group.end());
+  }
+  return groups;
+}
+
+// Patterns of every density, some spread so far that their box dwarfs them, across word edges
+// and negative coordinates, given sorted and shuffled: each group sorted, in the order of
+// their first cells.
+TEST(CloseGroups, AreTheCellsWithinTwoStepsOfEachOther) {
+  std::mt19937 engine(5);
+  const struct {
+    int Width, Height, Density;  // one cell in Density alive
+    int Spread;                  // cells are moved this far apart, every few
+  } cases[] = {{20, 10, 2, 0},    {40, 20, 6, 0},      {130, 8, 12, 0}, {30, 30, 25, 0},
+               {16, 16, 3, 5000}, {16, 16, 8, 100000}, {1, 1, 1, 0}};
+  for (const auto& c : cases) {
+    for (int round = 0; round < 5; ++round) {
+      TGridPattern cells;
+      for (int y = -c.Height / 2; y < c.Height - c.Height / 2; ++y) {
+        for (int x = -70; x < c.Width - 70; ++x) {
+          if (static_cast<int>(engine() % static_cast<unsigned>(c.Density)) == 0) {
+            const int far = c.Spread * static_cast<int>(engine() % 3);
+            cells.push_back({x + 2 * far, y + far / 2 * 2});
+          }
+        }
+      }
+      std::sort(cells.begin(), cells.end());
+      cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+      const std::vector<TGridPattern> expected = ReferenceGroups(cells);
+      EXPECT_EQ(CloseGroups(cells), expected) << c.Width << "x" << c.Height << " " << round;
+      std::shuffle(cells.begin(), cells.end(), engine);
+      EXPECT_EQ(CloseGroups(cells), expected) << c.Width << "x" << c.Height << " " << round;
+    }
+  }
+  EXPECT_TRUE(CloseGroups({}).empty());
+  // Two cells two columns apart share a neighbour; a ▲ reaches four columns along by its tip.
+  EXPECT_EQ(CloseGroups({{0, 0}, {2, 0}}).size(), 1u);
+  EXPECT_EQ(CloseGroups({{1, 0}, {5, 0}}).size(), 1u);
+  EXPECT_EQ(CloseGroups({{0, 0}, {5, 0}}).size(), 2u);
+}
+
+void ExpectSameClass(const TObjectClass& a, const TObjectClass& b, const std::string& what) {
+  EXPECT_EQ(a.Kind, b.Kind) << what;
+  EXPECT_EQ(a.Period, b.Period) << what;
+  EXPECT_EQ(a.Dx, b.Dx) << what;
+  EXPECT_EQ(a.Dy, b.Dy) << what;
+  EXPECT_EQ(a.MinCells, b.MinCells) << what;
+  EXPECT_EQ(a.MaxCells, b.MaxCells) << what;
+  EXPECT_EQ(a.Heat, b.Heat) << what;
+  EXPECT_EQ(a.RotorCells, b.RotorCells) << what;
+  EXPECT_EQ(a.StatorCells, b.StatorCells) << what;
+  EXPECT_EQ(a.SettlesAfter, b.SettlesAfter) << what;
+  EXPECT_EQ(a.Code, b.Code) << what;
+}
+
+// The planes of `generations` + 1 generations of the cells.
+std::vector<TFreePlane> PlanesOf(const TGridPattern& cells, const TRuleBounds& rule,
+                                 int generations) {
+  std::vector<TFreePlane> planes{TFreePlane(cells)};
+  for (int generation = 0; generation < generations; ++generation) {
+    planes.push_back(planes.back());
+    planes.back().Step(PackRule(rule));
+  }
+  return planes;
+}
+
+// Every object in place, and patterns of several of them, run through a whole number of their
+// cycles: taken from the planes of that run, the class and the objects are what classifying
+// the cells from scratch gives, also when the run is two or three cycles long and when the
+// bounds end it early.
+TEST(ClassifyCycle, GivesWhatClassifyingTheCellsGives) {
+  for (const TFixture& fixture : Fixtures) {
+    if (fixture.Kind != okStill && fixture.Kind != okOscillator) {
+      continue;
+    }
+    const struct {
+      int Cycles;
+      TObjectLimits Limits;
+    } cases[] = {{1, {}},
+                 {2, {}},
+                 {3, {}},
+                 {2, {fixture.Period - 1, 4096, 1024}},
+                 {1, {fixture.Period, 4096, 1024}},
+                 {1, {1000, fixture.MaxCells - 1, 1024}},
+                 {1, {1000, 4096, 2}}};
+    for (const auto& c : cases) {
+      const std::string what = std::string(fixture.Name) + " × " + std::to_string(c.Cycles) +
+                               " within " + std::to_string(c.Limits.Generations) + ", " +
+                               std::to_string(c.Limits.Cells) + ", " +
+                               std::to_string(c.Limits.Extent);
+      const auto cycle = PlanesOf(fixture.Cells, fixture.Rule, c.Cycles * fixture.Period);
+      ExpectSameClass(ClassifyCycle(cycle, fixture.Rule, c.Limits),
+                      ClassifyObject(fixture.Cells, fixture.Rule, c.Limits), what);
+    }
+  }
+  // A pattern not back in place is classified from its start.
+  const TFixture& soup = Named("still life of six");
+  const TGridPattern settles{{1, 0}, {2, 0}, {3, 0}, {3, 1}, {0, 2}};
+  ExpectSameClass(ClassifyCycle(PlanesOf(settles, soup.Rule, 2), soup.Rule),
+                  ClassifyObject(settles, soup.Rule), "settling");
+}
+
+TEST(FindCycleObjects, FindsWhatFindPlaneObjectsFinds) {
+  const TFixture& six = Named("still life of six");
+  const TFixture& two = Named("period 2 of three");
+  const TFixture& four = Named("period 4 of four to six");
+  struct TCase {
+    const char* Name;
+    TRuleBounds Rule;
+    TGridPattern Cells;
+    int Period;  // 0: the cells are run until they are back in place
+  };
+  const TCase cases[] = {
+      {"one still life", six.Rule, six.Cells, 1},
+      {"one oscillator, twice round", two.Rule, two.Cells, 4},
+      {"two apart", six.Rule, Joined(six.Cells, Moved(two.Cells, 20, 6)), 2},
+      {"three apart", four.Rule,
+       Joined(Joined(four.Cells, Moved(four.Cells, 30, 0)), Moved(four.Cells, 0, 20)), 4},
+      {"three close", four.Rule,
+       Joined(Joined(four.Cells, Moved(four.Cells, 8, 0)), Moved(four.Cells, 0, 4)), 0},
+  };
+  std::vector<TCase> all(std::begin(cases), std::end(cases));
+  int compared = 0;
+  // Soups settled on the free plane, taken once they are back in place.
+  for (std::uint64_t soup = 0; soup < 6; ++soup) {
+    all.push_back({"soup", {2, 4, 3, 5}, CensusSoup(3, soup, 2), 0});
+  }
+  for (TCase& c : all) {
+    if (c.Period == 0) {
+      TFreePlane plane(c.Cells);
+      for (int generation = 0; generation < 400; ++generation) {
+        plane.Step(PackRule(c.Rule));
+      }
+      c.Cells = plane.Cells();
+      for (c.Period = 1; c.Period <= 120; ++c.Period) {
+        plane.Step(PackRule(c.Rule));
+        if (plane.Cells() == c.Cells) {
+          break;
+        }
+      }
+      if (c.Period > 120 || c.Cells.empty()) {
+        continue;
+      }
+    }
+    const int period = c.Period;
+    const auto cycle = PlanesOf(c.Cells, c.Rule, period);
+    const auto expected = FindPlaneObjects(c.Cells, c.Rule, {}, period);
+    const auto found = FindCycleObjects(cycle, c.Rule, {});
+    ASSERT_EQ(found.size(), expected.size()) << c.Name;
+    for (std::size_t at = 0; at < found.size(); ++at) {
+      EXPECT_EQ(found[at].Cells, expected[at].Cells) << c.Name << " " << at;
+      ExpectSameClass(found[at].Class, expected[at].Class, c.Name);
+    }
+    ++compared;
+  }
+  EXPECT_GE(compared, 8);
 }
 
 }  // namespace
