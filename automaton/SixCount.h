@@ -12,6 +12,54 @@ struct TSixCount {
   TWord AtLeast[8];
 };
 
+// A count of 0 … 7 in three bits.
+template <typename TWord>
+struct TCountBits {
+  TWord Bit0;
+  TWord Bit1;
+  TWord Bit2;
+};
+
+// A sum of 0 … 3 in two bits, the part of a count that one group of inputs gives.
+template <typename TWord>
+struct TTwoBitSum {
+  TWord Low;
+  TWord High;
+};
+
+template <typename TWord>
+static constexpr TTwoBitSum<TWord> AddTwo(TWord a, TWord b) {
+  return {static_cast<TWord>(a ^ b), static_cast<TWord>(a & b)};
+}
+
+// One more input to a sum of two (never 3, so its carry cannot meet a set high bit).
+template <typename TWord>
+static constexpr TTwoBitSum<TWord> AddThird(const TTwoBitSum<TWord>& two, TWord c) {
+  return {static_cast<TWord>(two.Low ^ c), static_cast<TWord>(two.High | (two.Low & c))};
+}
+
+// Two sums of 0 … 3 and one more input.
+template <typename TWord>
+static constexpr TCountBits<TWord> AddSums(const TTwoBitSum<TWord>& a, const TTwoBitSum<TWord>& b,
+                                           TWord c) {
+  const TWord lows = a.Low ^ b.Low;
+  const TWord carry = (a.Low & b.Low) | (lows & c);
+  const TWord highs = a.High ^ b.High;
+  return {static_cast<TWord>(lows ^ c), static_cast<TWord>(highs ^ carry),
+          static_cast<TWord>((a.High & b.High) | (highs & carry))};
+}
+
+template <typename TWord>
+static constexpr TSixCount<TWord> Thermometer(const TCountBits<TWord>& count) {
+  const TWord bit0 = count.Bit0;
+  const TWord bit1 = count.Bit1;
+  const TWord bit2 = count.Bit2;
+  const TWord twoOrMore = bit1 | bit2;
+  return {{static_cast<TWord>(~TWord{0}), static_cast<TWord>(twoOrMore | bit0), twoOrMore,
+           static_cast<TWord>(bit2 | (bit1 & bit0)), bit2, static_cast<TWord>(bit2 & (bit1 | bit0)),
+           static_cast<TWord>(bit2 & bit1), TWord{0}}};
+}
+
 template <typename TWord>
 static constexpr TSixCount<TWord> CountSix(TWord a, TWord b, TWord c, TWord d, TWord e, TWord f) {
   const TWord ab = a ^ b;
@@ -25,8 +73,5 @@ static constexpr TSixCount<TWord> CountSix(TWord a, TWord b, TWord c, TWord d, T
   const TWord highs = high1 ^ high2;
   const TWord bit1 = highs ^ carry;
   const TWord bit2 = (high1 & high2) | (carry & highs);
-  const TWord twoOrMore = bit1 | bit2;
-  return {{static_cast<TWord>(~TWord{0}), static_cast<TWord>(twoOrMore | bit0), twoOrMore,
-           static_cast<TWord>(bit2 | (bit1 & bit0)), bit2, static_cast<TWord>(bit2 & (bit1 | bit0)),
-           static_cast<TWord>(bit2 & bit1), TWord{0}}};
+  return Thermometer(TCountBits<TWord>{bit0, bit1, bit2});
 }
