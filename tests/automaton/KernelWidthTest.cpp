@@ -79,25 +79,40 @@ TEST(KernelWidth, TheWideLoopsStepPacksAsTheBaselineDoes) {
   }
 }
 
-// The scan for earlier states, with targets found in several rows, in one row, or in none.
-TEST(KernelWidth, TheWideLoopsFindTheLatestAsTheBaselineDoes) {
+// The scan for earlier states, with targets found in several rows, in one row, or in none, over
+// odd and even numbers of rows: both widths must give the last row that holds each lane's
+// target.
+TEST(KernelWidth, BothWidthsFindTheLatestRowOfEachTarget) {
   std::mt19937 engine(65);
-  for (const int count : {0, 1, 7, 40}) {
+  for (const int count : {0, 1, 2, 7, 40, 41}) {
     std::vector<TWord32> hashes(static_cast<std::size_t>((count + 1) * PackKernelLanes));
     for (TWord32& hash : hashes) {
-      hash = static_cast<TWord32>(engine() %
-                                  3);  // few values, so that most lanes find theirs more than once
+      hash = static_cast<TWord32>(engine() % 3);  // few values: most lanes find theirs often
     }
     TWord32* target = hashes.data() + count * PackKernelLanes;
     target[3] = 99;  // found nowhere
+    if (count >= 2) {
+      // Found in the last row only, and in the row before the last only.
+      for (int row = 0; row < count; ++row) {
+        hashes[static_cast<std::size_t>(row * PackKernelLanes + 5)] = row == count - 1 ? 7 : 8;
+        hashes[static_cast<std::size_t>(row * PackKernelLanes + 6)] = row == count - 2 ? 7 : 8;
+      }
+      target[5] = target[6] = 7;
+    }
     TWord32 wide[PackKernelLanes];
     TWord32 base[PackKernelLanes];
     WideTestKernels.FindLatest(hashes.data(), count, target, wide);
     BaselineKernels.FindLatest(hashes.data(), count, target, base);
     for (int lane = 0; lane < PackKernelLanes; ++lane) {
-      ASSERT_EQ(wide[lane], base[lane]) << count << " rows, lane " << lane;
+      TWord32 expected = 0;
+      for (int row = 0; row < count; ++row) {
+        if (hashes[static_cast<std::size_t>(row * PackKernelLanes + lane)] == target[lane]) {
+          expected = static_cast<TWord32>(row + 1);
+        }
+      }
+      ASSERT_EQ(base[lane], expected) << count << " rows, lane " << lane;
+      ASSERT_EQ(wide[lane], expected) << count << " rows, lane " << lane;
     }
-    EXPECT_EQ(wide[3], 0u);
   }
 }
 
