@@ -38,6 +38,11 @@ TPackBuffers RandomPack(std::mt19937& engine) {
   return pack;
 }
 
+// Where a row's word of a lane sits in rows of PackKernelLanes words.
+std::size_t WordAt(int row, int lane) {
+  return static_cast<std::size_t>(row) * PackKernelLanes + static_cast<std::size_t>(lane);
+}
+
 TKernelRule RandomRule(std::mt19937& engine) {
   const auto bound = [&] { return static_cast<int>(engine() % 8); };
   return {bound(), bound(), bound(), bound()};
@@ -85,17 +90,17 @@ TEST(KernelWidth, TheWideLoopsStepPacksAsTheBaselineDoes) {
 TEST(KernelWidth, BothWidthsFindTheLatestRowOfEachTarget) {
   std::mt19937 engine(65);
   for (const int count : {0, 1, 2, 7, 40, 41}) {
-    std::vector<TWord32> hashes(static_cast<std::size_t>((count + 1) * PackKernelLanes));
+    std::vector<TWord32> hashes(WordAt(count + 1, 0));
     for (TWord32& hash : hashes) {
       hash = static_cast<TWord32>(engine() % 3);  // few values: most lanes find theirs often
     }
-    TWord32* target = hashes.data() + count * PackKernelLanes;
+    TWord32* target = hashes.data() + WordAt(count, 0);
     target[3] = 99;  // found nowhere
     if (count >= 2) {
       // Found in the last row only, and in the row before the last only.
       for (int row = 0; row < count; ++row) {
-        hashes[static_cast<std::size_t>(row * PackKernelLanes + 5)] = row == count - 1 ? 7 : 8;
-        hashes[static_cast<std::size_t>(row * PackKernelLanes + 6)] = row == count - 2 ? 7 : 8;
+        hashes[WordAt(row, 5)] = row == count - 1 ? 7 : 8;
+        hashes[WordAt(row, 6)] = row == count - 2 ? 7 : 8;
       }
       target[5] = target[6] = 7;
     }
@@ -106,7 +111,7 @@ TEST(KernelWidth, BothWidthsFindTheLatestRowOfEachTarget) {
     for (int lane = 0; lane < PackKernelLanes; ++lane) {
       TWord32 expected = 0;
       for (int row = 0; row < count; ++row) {
-        if (hashes[static_cast<std::size_t>(row * PackKernelLanes + lane)] == target[lane]) {
+        if (hashes[WordAt(row, lane)] == target[lane]) {
           expected = static_cast<TWord32>(row + 1);
         }
       }
@@ -125,12 +130,13 @@ TEST(KernelWidth, TheWideLoopsStepAndMeasureFramesAsTheBaselineDoes) {
   for (const int words : {1, 2, 3, 5, 8, 9, 17, 32, 33}) {
     for (const int rows : {1, 2, 3, 7, 12, 40, 130}) {
       for (const bool firstRowOdd : {false, true}) {
-        std::vector<TWord64> bits(static_cast<std::size_t>(rows * words));
-        for (std::size_t at = static_cast<std::size_t>(words); at + words < bits.size(); ++at) {
+        const auto width = static_cast<std::size_t>(words);
+        std::vector<TWord64> bits(static_cast<std::size_t>(rows) * width);
+        for (std::size_t at = width; at + width < bits.size(); ++at) {
           bits[at] = engine() & engine();
         }
         if (rows > 4) {
-          bits[static_cast<std::size_t>(2 * words)] = 0;  // a row-word that is empty
+          bits[2 * width] = 0;  // a row-word that is empty
         }
         const TFrameWords frame{bits.data(), rows, words, firstRowOdd};
         const TKernelRule rule{2, 4, 2, 3};
