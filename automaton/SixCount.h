@@ -12,21 +12,43 @@ struct TSixCount {
   TWord AtLeast[8];
 };
 
+// A sum of 0 … 3 in two bits, the part of a count that one group of inputs gives.
+template <typename TWord>
+struct TTwoBitSum {
+  TWord Low;
+  TWord High;
+};
+
+template <typename TWord>
+static constexpr TTwoBitSum<TWord> AddTwo(TWord a, TWord b) {
+  return {static_cast<TWord>(a ^ b), static_cast<TWord>(a & b)};
+}
+
+// One more input to a sum of two (never 3, so its carry cannot meet a set high bit).
+template <typename TWord>
+static constexpr TTwoBitSum<TWord> AddThird(const TTwoBitSum<TWord>& two, TWord c) {
+  return {static_cast<TWord>(two.Low ^ c), static_cast<TWord>(two.High | (two.Low & c))};
+}
+
+// Two sums of 0 … 3 added up, as a thermometer. The high bits of the two add up to 0 … 2 and so
+// do the low bits: the count is twice the one and once the other, so "either" and "both" of
+// each give every word, without the count's three bits first.
+template <typename TWord>
+static constexpr TSixCount<TWord> AddToThermometer(const TTwoBitSum<TWord>& a,
+                                                   const TTwoBitSum<TWord>& b) {
+  const TWord highEither = a.High | b.High;
+  const TWord highBoth = a.High & b.High;
+  const TWord lowEither = a.Low | b.Low;
+  const TWord lowBoth = a.Low & b.Low;
+  return {{static_cast<TWord>(~TWord{0}), static_cast<TWord>(highEither | lowEither),
+           static_cast<TWord>(highEither | lowBoth),
+           static_cast<TWord>(highBoth | (highEither & lowEither)),
+           static_cast<TWord>(highBoth | (highEither & lowBoth)),
+           static_cast<TWord>(highBoth & lowEither), static_cast<TWord>(highBoth & lowBoth),
+           TWord{0}}};
+}
+
 template <typename TWord>
 static constexpr TSixCount<TWord> CountSix(TWord a, TWord b, TWord c, TWord d, TWord e, TWord f) {
-  const TWord ab = a ^ b;
-  const TWord low1 = ab ^ c;
-  const TWord high1 = (a & b) | (c & ab);
-  const TWord de = d ^ e;
-  const TWord low2 = de ^ f;
-  const TWord high2 = (d & e) | (f & de);
-  const TWord bit0 = low1 ^ low2;
-  const TWord carry = low1 & low2;
-  const TWord highs = high1 ^ high2;
-  const TWord bit1 = highs ^ carry;
-  const TWord bit2 = (high1 & high2) | (carry & highs);
-  const TWord twoOrMore = bit1 | bit2;
-  return {{static_cast<TWord>(~TWord{0}), static_cast<TWord>(twoOrMore | bit0), twoOrMore,
-           static_cast<TWord>(bit2 | (bit1 & bit0)), bit2, static_cast<TWord>(bit2 & (bit1 | bit0)),
-           static_cast<TWord>(bit2 & bit1), TWord{0}}};
+  return AddToThermometer(AddThird(AddTwo(a, b), c), AddThird(AddTwo(d, e), f));
 }
