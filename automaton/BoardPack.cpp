@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
+#include "automaton/BitCount.h"
 #include "automaton/VectorKernels.h"
 
 namespace {
@@ -85,7 +85,7 @@ int LaneLiving(const TPackState& pack, int lane) {
   int living = 0;
   for (int row = InteriorFirst; row <= InteriorLast; ++row) {
     const auto r = static_cast<std::size_t>(row);
-    living += std::popcount(pack.Down[r][at]) + std::popcount(pack.Up[r][at]);
+    living += BitCount(pack.Down[r][at]) + BitCount(pack.Up[r][at]);
   }
   return living;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "automaton/BitCount.h"
 #include "automaton/VectorKernels.h"
 
 namespace {
@@ -27,15 +28,6 @@ int WordOf(int x) {
 
 int BitOf(int x) {
   return x & (WordBits - 1);
-}
-
-// The bits set in a word, inline: on the baseline instruction set std::popcount is a call into
-// the compiler's library, which costs more than the count.
-int BitCount(TWord word) {
-  word -= (word >> 1) & 0x5555555555555555u;
-  word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
-  word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-  return static_cast<int>((word * 0x0101010101010101u) >> 56);
 }
 
 }  // namespace
@@ -251,11 +243,7 @@ TGridPattern CellsInAny(std::span<const TFreePlane> planes) {
 
 int CountInAny(std::span<const TFreePlane> planes) {
   const TUnionWords laid = UnionOf(planes);
-  int count = 0;
-  for (const TWord word : laid.Bits) {
-    count += BitCount(word);
-  }
-  return count;
+  return BitCount(laid.Bits);
 }
 
 int CellsInEvery(std::span<const TFreePlane> planes) {
@@ -289,11 +277,7 @@ int CellsInEvery(std::span<const TFreePlane> planes) {
       }
     }
   }
-  int count = 0;
-  for (const TWord word : every) {
-    count += BitCount(word);
-  }
-  return count;
+  return BitCount(every);
 }
 
 void TFreePlane::Refit() {

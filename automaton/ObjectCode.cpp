@@ -38,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "automaton/BitCount.h"
 #include "automaton/ObjectImages.h"
 #include "automaton/TriangleSymmetry.h"
 
@@ -190,15 +191,6 @@ std::string Encode(const TGridPattern& cells) {
   std::string out;
   encoder.Encode(cells, {0, 0}, farthest, std::string::npos, out);
   return out;
-}
-
-// The bits set in a word, counted in place: the baseline x86-64 has no instruction for it, and
-// the library call that std::popcount makes there costs more than the count.
-int BitCount(std::uint64_t word) {
-  word -= word >> 1 & 0x5555555555555555u;
-  word = (word & 0x3333333333333333u) + (word >> 2 & 0x3333333333333333u);
-  word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-  return static_cast<int>(word * 0x0101010101010101u >> 56);
 }
 
 // The characters of a run of zeros inside a strip, as AppendStrip writes it.
@@ -388,7 +380,7 @@ bool TRootRows::Encode(std::size_t member, std::size_t longest, const std::strin
     if (strip > 0) {
       out += 'z';
     }
-    Digits.assign(static_cast<std::size_t>(Width + shift), 0);
+    Digits.assign(static_cast<std::size_t>(Width) + static_cast<std::size_t>(shift), 0);
     for (int bit = 0; bit < StripRows && strip * StripRows + bit < Height; ++bit) {
       const int row = strip * StripRows + bit;
       const std::uint64_t* bits = RowBits(relative.FlipY ? Height - 1 - row : row);

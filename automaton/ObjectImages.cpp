@@ -56,7 +56,9 @@ std::array<TImageFamily, 3> MakeFamilies() {
     std::size_t member = 0;
     constexpr std::array<std::pair<bool, bool>, 4> flips{
         {{false, false}, {true, false}, {false, true}, {true, true}}};
-    for (const auto& [flipX, flipY] : flips) {
+    for (const auto& flip : flips) {
+      const bool flipX = flip.first;
+      const bool flipY = flip.second;
       const auto found = std::find_if(parts.begin(), parts.end(), [&](const TSymmetryParts& p) {
         return Relates(r, p, flipX, flipY);
       });

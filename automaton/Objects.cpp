@@ -205,7 +205,8 @@ using TNearRows = std::array<std::uint64_t, 5>;
 TNearRows NearRows(bool up) {
   TNearRows rows{};
   for (const TGridCell& offset : TwoStepOffsets(up)) {
-    rows[static_cast<std::size_t>(offset.Y + 2)] |= std::uint64_t{1} << (offset.X + 4);
+    const int row = offset.Y + 2;  // from two rows above
+    rows[static_cast<std::size_t>(row)] |= std::uint64_t{1} << (offset.X + 4);
   }
   return rows;
 }

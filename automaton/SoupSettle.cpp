@@ -112,7 +112,7 @@ class TSoupSettler {
   TSoupRun Result;
   // The populations, each kept twice, at (−generation) mod HistoryLength and HistoryLength
   // further: the generations before one lie in order from its place on, with no wrapping.
-  std::array<int, 2 * HistoryLength> Populations{};
+  std::array<int, std::size_t{2} * HistoryLength> Populations{};
   std::array<std::uint64_t, HistoryLength> Hashes{};
   std::array<int, HistoryLength> HashedAt{};  // the generation whose hash is kept, or −1
   std::array<int, MaxWholePeriod + 1> PopulationRepeats{};  // by period: generations in a row

@@ -174,7 +174,7 @@ TEST(FreePlane, PlanesCombineAsTheirCells) {
       planes.emplace_back(patterns.back());
     }
     if (round % 4 == 0) {
-      patterns.push_back({});
+      patterns.emplace_back();
       planes.emplace_back(patterns.back());
     }
     for (std::size_t a = 0; a < planes.size(); ++a) {
