@@ -144,21 +144,13 @@ void DescribePlanes(const std::vector<TFreePlane>& planes, TObjectKind kind, int
     result.StatorCells += every;
     result.RotorCells += CountInAny(cycle) - every;
   }
-  // The phases' cell lists keep their storage on the thread from one object to the next: a
-  // census describes thousands of cycles, and allocating the lists anew cost more than filling
-  // them. Lists past a few megabytes in all are let go, so that one large object keeps none.
-  constexpr std::size_t KeptCells = std::size_t{1} << 18;
-  thread_local std::vector<TGridPattern> cells;
-  cells.resize(kind == okStill ? 1 : phases);
-  std::size_t held = 0;
+  // The lists are not kept on the thread from one object to the next: a vector kept in
+  // thread_local storage is freed wrongly at a thread's end in the Windows build.
+  std::vector<TGridPattern> cells(kind == okStill ? 1 : phases);
   for (std::size_t phase = 0; phase < cells.size(); ++phase) {
     cycle[phase].CellsInto(cells[phase]);
-    held += cells[phase].capacity();
   }
   result.Code = ObjectCode(kind, cells);
-  if (held > KeptCells) {
-    cells = {};
-  }
 }
 
 void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
