@@ -23,7 +23,8 @@ int ThreadsFor(int threads) {
 TSoupRun RunSoup(const TGridPattern& soup, const TCensusOptions& options,
                  const std::stop_token& stop) {
   TFreeSoupPlane plane;
-  return SettleSoup(plane, soup, options, stop);
+  TObjectClassCache cache = SoupClassCache(options.Rule);
+  return SettleSoup(plane, soup, options, cache, stop);
 }
 
 std::uint64_t TCensus::ObjectCount() const {
@@ -79,9 +80,10 @@ TCensus CensusRange(const TCensusOptions& options, std::uint64_t first, std::uin
                     const std::stop_token& stop) {
   TCensus census;
   TFreeSoupPlane plane;
+  TObjectClassCache cache = SoupClassCache(options.Rule);
   for (std::uint64_t soup = first; soup - first < count; ++soup) {
     const TSoupRun run =
-        SettleSoup(plane, CensusSoup(options.Seed, soup, options.Density), options, stop);
+        SettleSoup(plane, CensusSoup(options.Seed, soup, options.Density), options, cache, stop);
     if (stop.stop_requested()) {
       break;  // this soup was cut short
     }
@@ -136,13 +138,14 @@ TCensus TCensusRun::Result() const {
 // and the progress moves soup by soup.
 void TCensusRun::Work(const std::stop_token& stop) {
   TFreeSoupPlane plane;
+  TObjectClassCache cache = SoupClassCache(Options.Rule);
   const std::uint64_t batches = (Count + BatchSoups - 1) / BatchSoups;
   for (std::uint64_t batch = NextBatch++; batch < batches && !stop.stop_requested();
        batch = NextBatch++) {
     const std::uint64_t end = std::min(Count, (batch + 1) * BatchSoups);
     for (std::uint64_t at = batch * BatchSoups; at < end; ++at) {
-      const TSoupRun run =
-          SettleSoup(plane, CensusSoup(Options.Seed, First + at, Options.Density), Options, stop);
+      const TSoupRun run = SettleSoup(plane, CensusSoup(Options.Seed, First + at, Options.Density),
+                                      Options, cache, stop);
       if (stop.stop_requested()) {
         break;
       }

@@ -35,16 +35,6 @@ constexpr int ShipLookAfter = 48;
 // The bounds that objects are classified within: larger than any cycle a settled soup has.
 constexpr TObjectLimits CensusLimits{256, 1024, 256};
 
-TObjectClassCache& ThreadCache(const TRuleBounds& rule) {
-  thread_local std::optional<TObjectClassCache> cache;
-  thread_local TRuleBounds cachedRule;
-  if (!cache || !(cachedRule == rule)) {
-    cache.emplace(rule, CensusLimits);
-    cachedRule = rule;
-  }
-  return *cache;
-}
-
 bool HasCycle(TObjectKind kind) {
   return kind == okStill || kind == okOscillator || kind == okSpaceship;
 }
@@ -89,11 +79,8 @@ bool FliesAway(const TGridBox& ship, const TGridBox& rest, const TObjectClass& c
 
 class TSoupSettler {
  public:
-  TSoupSettler(TSoupPlane& plane, const TCensusOptions& options)
-      : Plane(plane),
-        Options(options),
-        Rule(PackRule(options.Rule)),
-        Cache(ThreadCache(options.Rule)) {}
+  TSoupSettler(TSoupPlane& plane, const TCensusOptions& options, TObjectClassCache& cache)
+      : Plane(plane), Options(options), Rule(PackRule(options.Rule)), Cache(cache) {}
 
   TSoupRun Run(const TGridPattern& soup, const std::stop_token& stop);
 
@@ -402,7 +389,11 @@ TPlaneGaps TFreeSoupPlane::Gaps() const {
   return {runs.Rows, runs.Columns};
 }
 
+TObjectClassCache SoupClassCache(const TRuleBounds& rule) {
+  return {rule, CensusLimits};
+}
+
 TSoupRun SettleSoup(TSoupPlane& plane, const TGridPattern& soup, const TCensusOptions& options,
-                    const std::stop_token& stop) {
-  return TSoupSettler(plane, options).Run(soup, stop);
+                    TObjectClassCache& cache, const std::stop_token& stop) {
+  return TSoupSettler(plane, options, cache).Run(soup, stop);
 }

@@ -7,6 +7,7 @@
 #include "automaton/Census.h"
 #include "automaton/FreePlane.h"
 #include "automaton/GridCell.h"
+#include "automaton/ObjectClassCache.h"
 
 // The longest runs of empty rows and of empty columns that lie between living cells, in grid
 // units: where they grow, something is flying away from the rest.
@@ -53,10 +54,15 @@ class TFreeSoupPlane final : public TSoupPlane {
   TFreePlane Next;
 };
 
+// The classes of a census's objects, kept by whoever runs the soups of one rule, one for each
+// thread: the soups' small objects are classified through it once.
+TObjectClassCache SoupClassCache(const TRuleBounds& rule);
+
 // Runs the soup on `plane` until it settles, explodes or reaches the options' generations, as
-// RunSoup describes; the rule must make objects.
+// RunSoup describes, classifying through `cache`, a SoupClassCache of the options' rule; the
+// rule must make objects.
 TSoupRun SettleSoup(TSoupPlane& plane, const TGridPattern& soup, const TCensusOptions& options,
-                    const std::stop_token& stop);
+                    TObjectClassCache& cache, const std::stop_token& stop);
 
 // The bounds past which a soup has exploded.
 inline constexpr int ExplodedCells = 1200;

@@ -67,12 +67,14 @@ void CellByCellRun(benchmark::State& state, const TRuleBounds& rule) {
   const auto soups = static_cast<std::uint64_t>(state.range(0));
   const TCensusOptions options = OptionsFor(rule);
   TCellByCellPlane plane;
+  TObjectClassCache cache = SoupClassCache(options.Rule);
   std::uint64_t first = 0;
   TCensus census;
   const std::clock_t start = std::clock();
   for (auto _ : state) {
     for (std::uint64_t soup = first; soup < first + soups; ++soup) {
-      census.Add(SettleSoup(plane, CensusSoup(options.Seed, soup, options.Density), options, {}));
+      census.Add(
+          SettleSoup(plane, CensusSoup(options.Seed, soup, options.Density), options, cache, {}));
     }
     first += soups;
   }

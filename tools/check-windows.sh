@@ -75,10 +75,24 @@ cleanup() {
 trap cleanup EXIT
 
 step "core tests under wine"
+# A program that crashes under wine is caught by wine's debugger and can still exit 0: a test
+# run counts only when GoogleTest's summary says that every test passed, with no crash.
+# The output goes to a file, not a pipe: wine's own processes, which go on after the test, hold
+# a pipe open.
+log=$(mktemp /tmp/check-windows-test.XXXXXX)
 for test in build-windows/tests/automaton/automaton_tests.exe \
   build-windows/tests/view/view_tests.exe build-windows/tests/survey/survey_cli_tests.exe; do
-  run_wine "$test" --gtest_brief=1
+  status=0
+  run_wine "$test" --gtest_brief=1 >"$log" 2>&1 || status=$?
+  grep -v ':fixme:' "$log" || true
+  if [ "$status" -ne 0 ] || ! grep -q '^\[  PASSED  \]' "$log" ||
+    grep -q -e '^wine: Unhandled' -e '^Unhandled exception' -e '^\[  FAILED  \]' "$log"; then
+    echo "$test did not pass under wine" >&2
+    rm -f "$log"
+    exit 1
+  fi
 done
+rm -f "$log"
 
 step "trilife-survey.exe against the Linux build"
 if [ ! -x build/survey/trilife-survey ]; then
