@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "automaton/BitCount.h"
 #include "automaton/VectorKernels.h"
@@ -82,7 +83,7 @@ void TFreePlane::CellsInto(TGridPattern& cells) const {
 
 // One pass over the frame: the rows as they come, the columns from every row's words laid
 // together, in a buffer on the stack for frames of the widths that soups and objects have.
-TFreePlane::TEmptyRuns TFreePlane::LongestEmptyRuns() const {
+TPlaneGaps TFreePlane::LongestEmptyRuns() const {
   constexpr int StackWords = 16;
   std::array<TWord, StackWords> onStack{};
   std::vector<TWord> onHeap;
@@ -91,7 +92,7 @@ TFreePlane::TEmptyRuns TFreePlane::LongestEmptyRuns() const {
     onHeap.assign(static_cast<std::size_t>(Words_), 0);
     columns = onHeap.data();
   }
-  TEmptyRuns runs;
+  TPlaneGaps runs;
   int lastRow = -1;  // the last row with a living cell, once there is one
   for (int row = 0; row < Rows_; ++row) {
     const TWord* words = &Bits_[WordIndex(row, Words_)];
@@ -156,6 +157,18 @@ bool SameCells(const TFreePlane& a, const TFreePlane& b) {
     }
   }
   return true;
+}
+
+std::vector<TFreePlane> PlanesOfRun(TFreePlane start, const TPackRule& rule, int generations) {
+  std::vector<TFreePlane> planes;
+  planes.reserve(static_cast<std::size_t>(generations) + 1);
+  planes.push_back(std::move(start));
+  for (int generation = 1; generation <= generations; ++generation) {
+    TFreePlane next;
+    planes.back().StepInto(next, rule);
+    planes.push_back(std::move(next));
+  }
+  return planes;
 }
 
 int DifferingCells(const TFreePlane& a, const TFreePlane& b) {

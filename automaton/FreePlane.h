@@ -9,6 +9,20 @@
 #include "automaton/GridCell.h"
 #include "automaton/RuleSettings.h"
 
+// The place of word `at` of `row` in rows of `words` words, in size_t so that no product of ints
+// is widened after it is taken.
+inline std::size_t WordIndex(int row, int words, int at = 0) {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(words) +
+         static_cast<std::size_t>(at);
+}
+
+// The longest runs of empty rows and of empty columns that lie between living cells, in grid
+// units: where they grow, something is flying away from the rest.
+struct TPlaneGaps {
+  int Rows = 0;
+  int Columns = 0;
+};
+
 // The rule of StepGeneration on the unbounded grid of RLE cells, with no ring: a cell (x, y) is
 // a ▲ when x + y is odd, and its six neighbours are (x ± 1, y), (x, y ± 1) and (x ± 2, y + s),
 // s = +1 for a ▲ and −1 for a ▼. Newborns count as alive, as on the board after ageing.
@@ -19,13 +33,6 @@
 // frame with whole-word logic; after it, the frame is fitted again when the living cells come
 // near its edge, or when it has grown far larger than they need, so that no birth is ever lost
 // and a moving object costs no more than a still one.
-// The place of word `at` of `row` in rows of `words` words, in size_t so that no product of ints
-// is widened after it is taken.
-inline std::size_t WordIndex(int row, int words, int at = 0) {
-  return static_cast<std::size_t>(row) * static_cast<std::size_t>(words) +
-         static_cast<std::size_t>(at);
-}
-
 class TFreePlane {
  public:
   TFreePlane() = default;
@@ -53,12 +60,7 @@ class TFreePlane {
   // and word `firstWord`; those rows must hold the whole frame.
   void LayInto(std::uint64_t* rows, int firstRow, int firstWord, int words) const;
 
-  // The longest runs of empty rows and of empty columns that lie between living cells.
-  struct TEmptyRuns {
-    int Rows = 0;
-    int Columns = 0;
-  };
-  TEmptyRuns LongestEmptyRuns() const;
+  TPlaneGaps LongestEmptyRuns() const;
 
   // A hash of the living cells seen from `corner`: the same for the same cells moved along with
   // the corner, whatever the frames. Equal cells give equal hashes, not the other way round.
@@ -83,6 +85,10 @@ class TFreePlane {
   TGridBox Box_;
   int Population_ = 0;
 };
+
+// The plane `start` and the `generations` after it, one plane each: a run kept whole, as an
+// object's cycle is with its first phase again at the end.
+std::vector<TFreePlane> PlanesOfRun(TFreePlane start, const TPackRule& rule, int generations);
 
 // Planes combined word by word, whatever their frames, as an object's phases are: how many
 // cells live in one plane and not the other; the cells living in any of the planes, sorted,

@@ -108,19 +108,6 @@ TRunEnd FollowAlone(const TGridPattern& cells, const TPackRule& rule, const TObj
   }
 }
 
-// The planes of `period` + 1 generations from `plane` on: one cycle and the first phase again.
-std::vector<TFreePlane> CyclePlanes(TFreePlane plane, const TPackRule& rule, int period) {
-  std::vector<TFreePlane> planes;
-  planes.reserve(static_cast<std::size_t>(period) + 1);
-  planes.push_back(std::move(plane));
-  for (int phase = 1; phase <= period; ++phase) {
-    TFreePlane next;
-    planes.back().StepInto(next, rule);
-    planes.push_back(std::move(next));
-  }
-  return planes;
-}
-
 // Fills in what a cycle's planes tell (planes[0 … period], the last the first phase again,
 // moved for a spaceship): the cells over the cycle, its heat, rotor and stator (stator: alive
 // in every phase; rotor: alive in some but not all), and the code. The counts are taken word
@@ -155,7 +142,7 @@ void DescribePlanes(const std::vector<TFreePlane>& planes, TObjectKind kind, int
 
 void DescribeCycle(const TGridPattern& cells, const TPackRule& rule, const TRunEnd& end,
                    TObjectClass& result) {
-  DescribePlanes(CyclePlanes(PlaneAfter(cells, rule, end.Start), rule, end.Period), end.Kind,
+  DescribePlanes(PlanesOfRun(PlaneAfter(cells, rule, end.Start), rule, end.Period), end.Kind,
                  end.Period, result);
 }
 
@@ -627,7 +614,7 @@ std::vector<TPart> SplitIntoParts(const TGridPattern& living, const TGridPattern
 
 // Every cell living in some generation of the first `period` from `cells` on the free plane.
 TGridPattern PlanePhases(const TGridPattern& cells, const TPackRule& rule, int period) {
-  std::vector<TFreePlane> planes = CyclePlanes(TFreePlane(cells), rule, period - 1);
+  std::vector<TFreePlane> planes = PlanesOfRun(TFreePlane(cells), rule, period - 1);
   return CellsInAny(planes);
 }
 

@@ -118,14 +118,7 @@ void TSoupSettler::ForgetHistory() {
 std::optional<TSoupEnd> TSoupSettler::TrySettling(int period) {
   // The planes of the confirming run are the cycle that the objects are found and classified
   // from, so no generation of it is stepped twice.
-  std::vector<TFreePlane> cycle;
-  cycle.reserve(static_cast<std::size_t>(period) + 1);
-  cycle.push_back(Plane.FreePlane());
-  for (int generation = 0; generation < period; ++generation) {
-    TFreePlane next;
-    cycle.back().StepInto(next, Rule);
-    cycle.push_back(std::move(next));
-  }
+  const std::vector<TFreePlane> cycle = PlanesOfRun(Plane.FreePlane(), Rule, period);
   if (!SameCells(cycle.back(), cycle.front())) {
     return std::nullopt;  // two patterns shared a hash
   }
@@ -385,8 +378,7 @@ std::uint64_t TFreeSoupPlane::PlacedHash() const {
 }
 
 TPlaneGaps TFreeSoupPlane::Gaps() const {
-  const TFreePlane::TEmptyRuns runs = Plane.LongestEmptyRuns();
-  return {runs.Rows, runs.Columns};
+  return Plane.LongestEmptyRuns();
 }
 
 TObjectClassCache SoupClassCache(const TRuleBounds& rule) {

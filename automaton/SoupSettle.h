@@ -9,13 +9,6 @@
 #include "automaton/GridCell.h"
 #include "automaton/ObjectClassCache.h"
 
-// The longest runs of empty rows and of empty columns that lie between living cells, in grid
-// units: where they grow, something is flying away from the rest.
-struct TPlaneGaps {
-  int Rows = 0;
-  int Columns = 0;
-};
-
 // What the census's settling logic needs of the plane that a soup runs on, so that the same
 // logic runs on the free plane's bit rows and on a plane stepped cell by cell.
 class TSoupPlane {

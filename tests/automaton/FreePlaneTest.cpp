@@ -248,7 +248,7 @@ TEST(FreePlane, LongestEmptyRowsAndColumnsLieBetweenLivingCells) {
         rows.push_back(cell.Y);
         columns.push_back(cell.X);
       }
-      const TFreePlane::TEmptyRuns runs = plane.LongestEmptyRuns();
+      const TPlaneGaps runs = plane.LongestEmptyRuns();
       EXPECT_EQ(runs.Rows, LongestMissingRun(rows)) << move.Dx << "," << move.Dy;
       EXPECT_EQ(runs.Columns, LongestMissingRun(columns)) << move.Dx << "," << move.Dy;
     }
