@@ -31,6 +31,21 @@ int BitOf(int x) {
   return x & (WordBits - 1);
 }
 
+// The cells of `rows` rows of `words` words, the first standing for row `firstRow` and word
+// `firstWord`, written from `into` on in the order that TGridPattern keeps.
+void WriteCells(const TWord* bits, int firstRow, int rows, int firstWord, int words,
+                TGridCell* into) {
+  for (int row = 0; row < rows; ++row) {
+    const TWord* rowWords = bits + WordIndex(row, words);
+    for (int at = 0; at < words; ++at) {
+      const int x = (firstWord + at) * WordBits;
+      for (TWord word = rowWords[at]; word != 0; word &= word - 1) {
+        *into++ = {x + std::countr_zero(word), firstRow + row};
+      }
+    }
+  }
+}
+
 }  // namespace
 
 TFreePlane::TFreePlane(const TGridPattern& cells) {
@@ -69,16 +84,7 @@ TGridPattern TFreePlane::Cells() const {
 // The cells are written straight into their places, since the population says how many.
 void TFreePlane::CellsInto(TGridPattern& cells) const {
   cells.resize(static_cast<std::size_t>(Population_));
-  TGridCell* into = cells.data();
-  for (int row = 0; row < Rows_; ++row) {
-    const TWord* words = &Bits_[WordIndex(row, Words_)];
-    for (int at = 0; at < Words_; ++at) {
-      const int x = (FirstWord_ + at) * WordBits;
-      for (TWord word = words[at]; word != 0; word &= word - 1) {
-        *into++ = {x + std::countr_zero(word), FirstRow_ + row};
-      }
-    }
-  }
+  WriteCells(Bits_.data(), FirstRow_, Rows_, FirstWord_, Words_, cells.data());
 }
 
 // One pass over the frame: the rows as they come, the columns from every row's words laid
@@ -242,15 +248,8 @@ TUnionWords UnionOf(std::span<const TFreePlane> planes) {
 
 TGridPattern CellsInAny(std::span<const TFreePlane> planes) {
   const TUnionWords laid = UnionOf(planes);
-  TGridPattern cells;
-  for (int row = 0; row < laid.Rows; ++row) {
-    for (int at = 0; at < laid.Words; ++at) {
-      for (TWord word = laid.Bits[WordIndex(row, laid.Words, at)]; word != 0; word &= word - 1) {
-        cells.push_back(
-            {(laid.FirstWord + at) * WordBits + std::countr_zero(word), laid.FirstRow + row});
-      }
-    }
-  }
+  TGridPattern cells(static_cast<std::size_t>(BitCount(laid.Bits)));
+  WriteCells(laid.Bits.data(), laid.FirstRow, laid.Rows, laid.FirstWord, laid.Words, cells.data());
   return cells;
 }
 
