@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
 
 namespace {
 

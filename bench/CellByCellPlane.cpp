@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "automaton/GridCell.h"
-#include "automaton/SplitMix.h"
+#include "automaton/board/SplitMix.h"
+#include "automaton/grid/GridCell.h"
 
-void TCellByCellPlane::Step(const TPackRule& rule) {
+void TCellByCellPlane::Step(const TCountRule& rule) {
   std::set<TGridCell> candidates = Living;
   for (const TGridCell& cell : Living) {
     const auto around = GridNeighbours(cell);

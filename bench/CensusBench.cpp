@@ -4,8 +4,8 @@
 #include <ctime>
 #include <thread>
 
-#include "automaton/Census.h"
-#include "automaton/SoupSettle.h"
+#include "automaton/census/Census.h"
+#include "automaton/census/SoupSettle.h"
 #include "bench/CellByCellPlane.h"
 
 // The census's soups per second, on one thread and on every core, for a rule whose soups

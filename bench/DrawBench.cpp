@@ -6,8 +6,8 @@
 #include <QPalette>
 #include <cstdint>
 
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
 #include "bench/QtBenchmarkMain.h"
 #include "platform/QtCanvas.h"
 #include "platform/WindowFont.h"

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "automaton/BoardHistory.h"
-#include "automaton/RleGrid.h"
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
+#include "automaton/grid/BoardGrid.h"
+#include "automaton/history/BoardHistory.h"
 
 namespace {
 

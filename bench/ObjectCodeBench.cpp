@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "automaton/Census.h"
-#include "automaton/FreePlane.h"
-#include "automaton/ObjectCode.h"
+#include "automaton/census/Census.h"
+#include "automaton/objects/FreePlane.h"
+#include "automaton/objects/ObjectCode.h"
 #include "tests/support/GridPatterns.h"
 
 namespace {
@@ -75,7 +75,7 @@ BENCHMARK(BM_ObjectCodeLargeCycle)->Arg(100)->Arg(400)->Unit(benchmark::kMicrose
 void BM_ObjectCodeSoupOscillators(benchmark::State& state) {
   TCensusOptions options;
   options.Rule = {0, 5, 3, 6};
-  const TPackRule rule = PackRule(options.Rule);
+  const TCountRule rule = CountRule(options.Rule);
   std::vector<std::pair<TObjectKind, std::vector<TGridPattern>>> objects;
   std::size_t phases = 0;
   for (const auto& [code, object] : CensusRange(options, 0, 40).Objects) {

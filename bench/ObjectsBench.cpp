@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "automaton/BoardFate.h"
-#include "automaton/FreePlane.h"
-#include "automaton/Objects.h"
-#include "automaton/RandomSource.h"
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
-#include "automaton/VectorPath.h"
+#include "automaton/board/RandomSource.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
+#include "automaton/kernels/VectorPath.h"
+#include "automaton/objects/BoardObjects.h"
+#include "automaton/objects/FreePlane.h"
+#include "automaton/survey/RunFate.h"
 
 // Finding and classifying every object of a settled board, the work that a list of objects
 // does at each change of the board: a board seeded one in three and run until its fate
@@ -19,7 +19,7 @@ TBoard SettledBoard(const TRuleBounds& rule, std::uint32_t seed) {
   TRandomSource random;
   random.Seed(seed);
   SeedByDensity(board, random, 3);
-  const TBoardFate fate = BoardFate(board, rule, 5000);
+  const TRunFate fate = RunFate(board, rule, 5000);
   // Into the cycle, or as far as the search looked when there is none.
   for (int generation = 0; generation < fate.Generation; ++generation) {
     StepGeneration(board, rule);
@@ -71,7 +71,7 @@ void BM_FreePlaneStep(benchmark::State& state) {
       }
     }
   }
-  const TPackRule rule = PackRule({0, 1, 2, 6});
+  const TCountRule rule = CountRule({0, 1, 2, 6});
   const TFreePlane start(soup);
   TFreePlane plane;
   TFreePlane next;

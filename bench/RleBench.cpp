@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "automaton/Rle.h"
-#include "automaton/Seeding.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/rle/Rle.h"
 
 namespace {
 

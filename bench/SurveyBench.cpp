@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "automaton/PackFates.h"
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
-#include "automaton/Survey.h"
-#include "automaton/VectorPath.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
+#include "automaton/kernels/VectorPath.h"
+#include "automaton/survey/PackFateSearch.h"
+#include "automaton/survey/Survey.h"
 
 // Every figure is a rate of board-generations per second of one core (benchmark's CPU time):
 // compare "board_generations" across the benchmarks. The default rule runs every one of the
@@ -71,7 +71,7 @@ BENCHMARK(BM_StepGeneration);
 void BM_StepPack(benchmark::State& state) {
   const TPathTaken path(state);
   TPackState packs[2] = {StartPack(), {}};
-  const TPackRule rule = PackRule(Defaults);
+  const TCountRule rule = CountRule(Defaults);
   int current = 0;
   for (auto _ : state) {
     StepPack(packs[current], packs[1 - current], rule);
@@ -86,7 +86,7 @@ BENCHMARK(BM_StepPack)->Apply(EveryPath);
 void BM_StepPackAndDigest(benchmark::State& state) {
   const TPathTaken path(state);
   TPackState packs[2] = {StartPack(), {}};
-  const TPackRule rule = PackRule(Defaults);
+  const TCountRule rule = CountRule(Defaults);
   TPackDigest digest;
   int current = 0;
   for (auto _ : state) {
@@ -106,12 +106,12 @@ void BM_FateSearch(benchmark::State& state) {
   const int generations = 1000;
   const TPackState start = StartPack();
   TPackFateSearch search(generations);
-  std::array<TBoardFate, PackLanes> fates;
+  std::array<TRunFate, PackLanes> fates;
   for (auto _ : state) {
     search.Run(start, PackLanes, Defaults, fates);
     benchmark::DoNotOptimize(fates);
   }
-  for (const TBoardFate& fate : fates) {
+  for (const TRunFate& fate : fates) {
     if (fate.Kind != fkUnknown || fate.Generation != generations) {
       state.SkipWithError("a board reached its fate early: the figure would not be per generation");
     }

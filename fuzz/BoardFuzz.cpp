@@ -25,12 +25,12 @@
 #include <tuple>
 #include <vector>
 
-#include "automaton/BoardPack.h"
-#include "automaton/Population.h"
-#include "automaton/PopulationHistory.h"
-#include "automaton/RandomSource.h"
-#include "automaton/Session.h"
-#include "automaton/Step.h"
+#include "automaton/board/Population.h"
+#include "automaton/board/RandomSource.h"
+#include "automaton/board/Step.h"
+#include "automaton/history/PopulationHistory.h"
+#include "automaton/session/Session.h"
+#include "automaton/survey/BoardPack.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/ExpectedColor.h"
 #include "tests/support/RecordingCanvas.h"
@@ -249,7 +249,7 @@ std::optional<std::string> StepDifference(const TBoard& before, const TBoard& af
   PackLane(packed, 0, before);
   TPackState stepped;
   TPackDigest digest;
-  StepPackAndDigest(packed, stepped, PackRule(bounds), digest);
+  StepPackAndDigest(packed, stepped, CountRule(bounds), digest);
   TPackState got;
   PackLane(got, 0, after);
   if (!SameLane(got, stepped, 0)) {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "automaton/Board.h"
-#include "automaton/IndexGeometry.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/IndexGeometry.h"
 #include "view/HitTest.h"
 #include "view/ScreenGeometry.h"
 

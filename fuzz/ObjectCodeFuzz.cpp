@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "automaton/ObjectCode.h"
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/ObjectCode.h"
 
 namespace {
 

@@ -19,10 +19,11 @@
 #include <string_view>
 #include <variant>
 
-#include "automaton/FreePlane.h"
-#include "automaton/Objects.h"
-#include "automaton/Rle.h"
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/BoardObjects.h"
+#include "automaton/objects/FreePlane.h"
+#include "automaton/objects/ObjectCode.h"
+#include "automaton/rle/Rle.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool IsImageOfAPhase(const TGridPattern& decoded, const TGridPattern& cells, int
         return true;
       }
     }
-    plane.Step(PackRule(rule));
+    plane.Step(CountRule(rule));
   }
   return false;
 }

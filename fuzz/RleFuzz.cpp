@@ -18,7 +18,7 @@
 #include <string_view>
 #include <variant>
 
-#include "automaton/Rle.h"
+#include "automaton/rle/Rle.h"
 #include "tests/support/BoardChecks.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "automaton/RuleSummary.h"
+#include "automaton/survey/RuleSummary.h"
 
 inline constexpr std::string_view AtlasCsvHeader =
     "live_lower,live_upper,empty_lower,empty_upper,dies,still,periodic,no_repeat,common_period,"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "automaton/Census.h"
+#include "automaton/census/Census.h"
 
 inline constexpr std::string_view CensusCsvHeader = "code,kind,period,dx,dy,cells,count";
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "automaton/VectorPath.h"
+#include "automaton/kernels/VectorPath.h"
 #include "cmake/ProgramIdentity.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "automaton/Census.h"
-#include "automaton/RuleSettings.h"
-#include "automaton/Survey.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/census/Census.h"
+#include "automaton/survey/Survey.h"
 
 // What trilife-survey was asked to do.
 enum TSurveyMode {

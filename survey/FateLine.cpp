@@ -1,6 +1,6 @@
 #include "survey/FateLine.h"
 
-std::string FateLine(const TBoardFate& fate) {
+std::string FateLine(const TRunFate& fate) {
   const std::string generation = std::to_string(fate.Generation);
   switch (fate.Kind) {
     case fkDiesOut:

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "automaton/Objects.h"
+#include "automaton/objects/BoardObjects.h"
 
 inline constexpr std::string_view ObjectsCsvHeader =
     "code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall";

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <variant>
 
-#include "automaton/Rle.h"
+#include "automaton/rle/Rle.h"
 #include "survey/ObjectsCsv.h"
 
 TObjectsRun RunObjectsOnText(std::string_view text, const TRuleBounds& rule,

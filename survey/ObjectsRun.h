@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "automaton/Objects.h"
-#include "automaton/RuleSettings.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/objects/ObjectClass.h"
 
 // What `trilife-survey --objects` says of a board read as RLE: its objects as CSV, or one line
 // saying why there are none to list (text that is not RLE, with where reading stopped, or a

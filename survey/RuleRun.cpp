@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "automaton/BoardFate.h"
-#include "automaton/Rle.h"
+#include "automaton/rle/Rle.h"
+#include "automaton/survey/RunFate.h"
 #include "survey/FateLine.h"
 
 TRuleRun RunRuleOnText(std::string_view text, const TRuleBounds& rule, int generations) {
@@ -13,5 +13,5 @@ TRuleRun RunRuleOnText(std::string_view text, const TRuleBounds& rule, int gener
                        std::to_string(error->Column) + ": " +
                        std::string(RleErrorText(error->Kind))};
   }
-  return {true, FateLine(BoardFate(std::get<TRlePattern>(read).Board, rule, generations))};
+  return {true, FateLine(RunFate(std::get<TRlePattern>(read).Board, rule, generations))};
 }

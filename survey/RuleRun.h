@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "automaton/RuleSettings.h"
+#include "automaton/board/RuleSettings.h"
 
 // What `trilife-survey --rule` says of a board read as RLE: its fate on one line, or why the
 // text was refused, with the line and column where reading stopped.

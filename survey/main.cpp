@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
-#include "automaton/Census.h"
-#include "automaton/Objects.h"
-#include "automaton/Rle.h"
-#include "automaton/Survey.h"
+#include "automaton/census/Census.h"
+#include "automaton/objects/ObjectClass.h"
+#include "automaton/rle/Rle.h"
+#include "automaton/survey/Survey.h"
 #include "survey/AtlasCsv.h"
 #include "survey/CensusCsv.h"
 #include "survey/CommandLine.h"

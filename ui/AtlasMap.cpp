@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "automaton/Rle.h"
+#include "automaton/rle/Rle.h"
 #include "ui/RuleTexts.h"
 #include "view/ScreenFit.h"
 

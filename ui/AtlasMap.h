@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "automaton/CensusBook.h"
-#include "automaton/RuleSets.h"
-#include "automaton/RuleSummary.h"
+#include "automaton/session/CensusBook.h"
+#include "automaton/survey/RuleSets.h"
+#include "automaton/survey/RuleSummary.h"
 #include "view/AtlasGeometry.h"
 
 // The rule atlas's map: a square per rule set, coloured by the fate most of its boards had,

@@ -12,8 +12,8 @@
 #include <optional>
 #include <thread>
 
-#include "automaton/ObjectCode.h"
-#include "automaton/Objects.h"
+#include "automaton/objects/ObjectClass.h"
+#include "automaton/objects/ObjectCode.h"
 #include "platform/EventHandler.h"
 #include "platform/PlaceControl.h"
 #include "platform/SpinEdit.h"

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "automaton/Census.h"
-#include "automaton/CensusBook.h"
-#include "automaton/CensusSummary.h"
-#include "automaton/CensusWatch.h"
-#include "automaton/GridCell.h"
-#include "automaton/RuleSettings.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/census/Census.h"
+#include "automaton/census/CensusSummary.h"
+#include "automaton/grid/GridCell.h"
+#include "automaton/session/CensusBook.h"
+#include "automaton/session/CensusWatch.h"
 
 class QLabel;
 class QProgressBar;

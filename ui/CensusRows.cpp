@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "automaton/ObjectCode.h"
-#include "automaton/Objects.h"
+#include "automaton/objects/ObjectClass.h"
+#include "automaton/objects/ObjectCode.h"
 #include "ui/ObjectShare.h"
 #include "ui/ObjectTexts.h"
 #include "view/ObjectDrawing.h"

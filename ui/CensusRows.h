@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "automaton/Census.h"
+#include "automaton/census/Census.h"
 
 // The rows of the 図鑑 page's list: one per object of a census, as CensusByCount orders them,
 // with its drawing, kind and code, period, motion, cells, count and share of all objects. Its

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "automaton/Seeding.h"
+#include "automaton/board/Seeding.h"
 #include "cmake/ProgramIdentity.h"
 #include "platform/EventHandler.h"
 #include "platform/LabeledEdit.h"

@@ -4,13 +4,13 @@
 #include <QtGlobal>
 #include <memory>
 
-#include "automaton/Board.h"
-#include "automaton/CensusBook.h"
-#include "automaton/GridCell.h"
-#include "automaton/PopulationHistory.h"
-#include "automaton/RandomSource.h"
-#include "automaton/RuleSettings.h"
-#include "automaton/Session.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/RandomSource.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/grid/GridCell.h"
+#include "automaton/history/PopulationHistory.h"
+#include "automaton/session/CensusBook.h"
+#include "automaton/session/Session.h"
 #include "platform/Form.h"
 #include "view/BoardEditing.h"
 

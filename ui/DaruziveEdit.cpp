@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <variant>
 
-#include "automaton/Rle.h"
+#include "automaton/rle/Rle.h"
 #include "cmake/ProgramIdentity.h"
 #include "platform/LabeledEdit.h"
 #include "ui/Daruzive.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "automaton/Rle.h"
+#include "automaton/rle/Rle.h"
 #include "cmake/ProgramIdentity.h"
 #include "ui/ObjectTexts.h"
 #include "view/ObjectDrawing.h"

@@ -3,9 +3,9 @@
 #include <QPixmap>
 #include <string>
 
-#include "automaton/GridCell.h"
-#include "automaton/ObjectCode.h"
-#include "automaton/RuleSettings.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/grid/GridCell.h"
+#include "automaton/objects/ObjectCode.h"
 
 // An object as both pages of the objects window give it out: drawn small in a row, and put on
 // the clipboard alone.

@@ -3,17 +3,9 @@
 #include <QStringList>
 #include <string_view>
 
-#include "automaton/Census.h"
-#include "automaton/ObjectTally.h"
+#include "automaton/census/Census.h"
+#include "automaton/objects/ObjectTally.h"
 #include "view/MotionArrow.h"
-
-namespace {
-
-bool HasCycle(TObjectKind kind) {
-  return kind == okStill || kind == okOscillator || kind == okSpaceship;
-}
-
-}  // namespace
 
 QString ObjectKindText(TObjectKind kind) {
   switch (kind) {

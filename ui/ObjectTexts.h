@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "automaton/ObjectCode.h"
-#include "automaton/Objects.h"
-#include "automaton/RuleSettings.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/objects/ObjectClass.h"
+#include "automaton/objects/ObjectCode.h"
 
 // The objects window's words: the kinds, the figures of a row and what the window says.
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "automaton/Population.h"
-#include "automaton/PopulationHistory.h"
+#include "automaton/board/Population.h"
+#include "automaton/history/PopulationHistory.h"
 #include "view/PlotScale.h"
 
 // A small plot of the living (red) and newborn (blue) triangles per generation over the

@@ -72,7 +72,7 @@ namespace {
 
 // The grid's size as the messages give it: "56 × 28".
 QString GridSizeText() {
-  return QStringLiteral("%1 × %2").arg(RleWidth).arg(RleHeight);
+  return QStringLiteral("%1 × %2").arg(BoardGridWidth).arg(BoardGridHeight);
 }
 
 QString RleReason(TRleErrorKind kind) {

@@ -3,10 +3,10 @@
 #include <QString>
 #include <optional>
 
-#include "automaton/CensusBook.h"
-#include "automaton/Fate.h"
-#include "automaton/Rle.h"
-#include "automaton/RuleSummary.h"
+#include "automaton/board/Fate.h"
+#include "automaton/rle/Rle.h"
+#include "automaton/session/CensusBook.h"
+#include "automaton/survey/RuleSummary.h"
 
 // The window's words for the rule: what a row of bounds allows, e.g.
 // "生存: 隣の生きたセルが 2 以上 4 未満 (2〜3)". `what` is "生存" for the live-cell row and

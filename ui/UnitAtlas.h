@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "automaton/RuleSettings.h"
-#include "automaton/Survey.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/survey/Survey.h"
 #include "view/AtlasGeometry.h"
 
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "automaton/RuleSettings.h"
+#include "automaton/board/RuleSettings.h"
 
 class QGroupBox;
 class QLabel;

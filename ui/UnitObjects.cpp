@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "automaton/Objects.h"
+#include "automaton/objects/ObjectClass.h"
 #include "platform/EventHandler.h"
 #include "platform/PlaceControl.h"
 #include "platform/WindowFont.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "automaton/Board.h"
-#include "automaton/GridCell.h"
-#include "automaton/ObjectSearch.h"
-#include "automaton/RuleSettings.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/grid/GridCell.h"
+#include "automaton/session/ObjectSearch.h"
 
 class QAction;
 class QLabel;

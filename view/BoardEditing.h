@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automaton/Board.h"
+#include "automaton/board/Board.h"
 #include "view/HitTest.h"
 #include "view/ScreenGeometry.h"
 

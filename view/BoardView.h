@@ -1,7 +1,7 @@
 #pragma once
 
-#include "automaton/Board.h"
-#include "automaton/IndexGeometry.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/IndexGeometry.h"
 #include "platform/Canvas.h"
 #include "view/ScreenGeometry.h"
 

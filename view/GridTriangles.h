@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "automaton/GridCell.h"
+#include "automaton/grid/GridCell.h"
 #include "platform/Canvas.h"
 #include "view/ScreenGeometry.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "automaton/Board.h"
+#include "automaton/board/Board.h"
 #include "view/ScreenGeometry.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "automaton/CellRef.h"
+#include "automaton/board/CellRef.h"
 
 // The interior triangle under a pixel of the client area, or nothing on the ring and off the
 // board. The triangles are those of the tiling the glyphs draw: 20 px wide, rows 17 px apart,

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "automaton/GridCell.h"
+#include "automaton/grid/GridCell.h"
 #include "view/GridTriangles.h"
 
 // The small drawing of an object in a list: its cells as the board shows them, scaled down.

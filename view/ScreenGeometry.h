@@ -1,7 +1,7 @@
 #pragma once
 
-#include "automaton/Board.h"
-#include "automaton/IndexGeometry.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/IndexGeometry.h"
 
 // Where the board lies on the screen, in pixels from the top-left corner of the main window's
 // client area. Everything else about the board's pixels derives from these.

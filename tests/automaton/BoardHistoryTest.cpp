@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "automaton/BoardHistory.h"
-#include "automaton/IndexGeometry.h"
-#include "automaton/Objects.h"
-#include "automaton/RleGrid.h"
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
+#include "automaton/board/IndexGeometry.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
+#include "automaton/grid/BoardGrid.h"
+#include "automaton/history/BoardHistory.h"
+#include "automaton/objects/BoardObjects.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/Spaceships.h"
 #include "tests/support/TestBoards.h"

@@ -4,11 +4,11 @@
 #include <random>
 #include <string>
 
-#include "automaton/BoardPack.h"
-#include "automaton/IndexGeometry.h"
-#include "automaton/Neighbourhood.h"
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
+#include "automaton/board/IndexGeometry.h"
+#include "automaton/board/Neighbourhood.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
+#include "automaton/survey/BoardPack.h"
 #include "tests/automaton/BoardVectors.h"
 #include "tests/automaton/OnEveryPath.h"
 #include "tests/support/TestBoards.h"
@@ -49,7 +49,7 @@ TPackState Packed(const TBoard& board, int lane) {
 TPackState Stepped(const TPackState& pack, const TRuleBounds& rule) {
   TPackState next;
   TPackDigest digest;
-  StepPackAndDigest(pack, next, PackRule(rule), digest);
+  StepPackAndDigest(pack, next, CountRule(rule), digest);
   return next;
 }
 
@@ -118,7 +118,7 @@ TEST_P(StepPackAndDigestOnEveryPath, GivesEveryLaneThePatternThatStepGenerationG
     for (int generation = 1; generation <= 12; ++generation) {
       const TPackState next = Stepped(pack, rule);
       TPackState stepOnly;
-      StepPack(pack, stepOnly, PackRule(rule));
+      StepPack(pack, stepOnly, CountRule(rule));
       for (int lane = 0; lane < PackLanes; ++lane) {
         TBoard& board = boards[static_cast<std::size_t>(lane)];
         StepGeneration(board, rule);
@@ -160,7 +160,7 @@ TEST_P(StepPackAndDigestOnEveryPath, DigestsTheStateItGives) {
   const TRuleBounds rule{1, 3, 2, 3};  // the last lane stays empty
   TPackState digested;
   TPackDigest digest;
-  StepPackAndDigest(pack, digested, PackRule(rule), digest);
+  StepPackAndDigest(pack, digested, CountRule(rule), digest);
   const TPackDigest again = DigestPack(digested);
   EXPECT_EQ(digest.Hash, again.Hash);
   for (int lane = 0; lane < PackLanes - 1; ++lane) {

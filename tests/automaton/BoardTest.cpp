@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "automaton/Board.h"
-#include "automaton/IndexGeometry.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/IndexGeometry.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/TestBoards.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "automaton/Board.h"
-#include "automaton/RuleSettings.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/RuleSettings.h"
 
 // A board before and after a number of generations under given bounds, read from the text
 // files in tests/data (one line a row, one character a column; '=' border, '.' empty,

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "automaton/CensusBook.h"
+#include "automaton/session/CensusBook.h"
 
 namespace {
 

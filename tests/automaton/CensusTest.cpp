@@ -8,11 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "automaton/BoardPack.h"
-#include "automaton/Census.h"
-#include "automaton/FreePlane.h"
-#include "automaton/ObjectClassCache.h"
-#include "automaton/Objects.h"
+#include "automaton/census/Census.h"
+#include "automaton/objects/CloseGroups.h"
+#include "automaton/objects/FreePlane.h"
+#include "automaton/objects/ObjectClassCache.h"
+#include "automaton/objects/Separation.h"
+#include "automaton/survey/BoardPack.h"
 #include "tests/support/GridPatterns.h"
 #include "tests/support/Spaceships.h"
 
@@ -34,7 +35,7 @@ std::multiset<std::string> CodesOf(const TSoupRun& run) {
 // Nothing when the pattern grows large or is not back in place within 120 generations.
 std::optional<std::multiset<std::string>> ReferenceCodes(const TGridPattern& soup,
                                                          const TRuleBounds& rule) {
-  const TPackRule pack = PackRule(rule);
+  const TCountRule pack = CountRule(rule);
   TFreePlane plane(soup);
   for (int generation = 0; generation < 1500 && plane.Population() < 5000; ++generation) {
     plane.Step(pack);
@@ -175,7 +176,7 @@ TEST(RunSoup, CountsAShipThrownOffByASoup) {
   const TSoupRun run = RunSoup(soup, options);
   ASSERT_EQ(run.End, seSettled);
   // Far past its settling the plane holds the ship and nothing else that lives.
-  const TPackRule pack = PackRule(options.Rule);
+  const TCountRule pack = CountRule(options.Rule);
   TFreePlane plane(soup);
   for (int generation = 0; generation < 600; ++generation) {
     plane.Step(pack);

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "automaton/CensusSummary.h"
-#include "automaton/CensusWatch.h"
+#include "automaton/census/CensusSummary.h"
+#include "automaton/session/CensusWatch.h"
 
 namespace {
 

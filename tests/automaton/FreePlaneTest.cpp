@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "automaton/FreePlane.h"
-#include "automaton/Objects.h"
-#include "automaton/Step.h"
+#include "automaton/board/Step.h"
+#include "automaton/objects/BoardObjects.h"
+#include "automaton/objects/FreePlane.h"
 #include "tests/automaton/OnEveryPath.h"
 #include "tests/support/GridPatterns.h"
 
@@ -75,8 +75,8 @@ TEST_P(FreePlaneOnEveryPath, StepsAsTheBoardDoesAwayFromTheRing) {
     TFreePlane far(Moved(start, move.X, move.Y));
     for (int generation = 1; generation <= Generations; ++generation) {
       StepGeneration(board, rule);
-      plane.Step(PackRule(rule));
-      far.Step(PackRule(rule));
+      plane.Step(CountRule(rule));
+      far.Step(CountRule(rule));
       const TGridPattern expected = LivingCells(board);
       ASSERT_EQ(plane.Cells(), expected)
           << "rule " << Describe(rule) << ", trial " << trial << ", generation " << generation;
@@ -94,7 +94,7 @@ TEST_P(FreePlaneOnEveryPath, FrameFollowsAGrowingPattern) {
   const TRuleBounds grows{0, 7, 1, 7};
   TFreePlane plane(TGridPattern{{0, 0}});
   for (int generation = 1; generation <= 60; ++generation) {
-    plane.Step(PackRule(grows));
+    plane.Step(CountRule(grows));
     const TGridPattern cells = plane.Cells();
     TGridBox box{cells.front().X, cells.front().Y, cells.front().X, cells.back().Y};
     for (const TGridCell& cell : cells) {
@@ -120,7 +120,7 @@ TEST_P(FreePlaneOnEveryPath, FrameFollowsAGrowingPattern) {
 // the cells that the baseline gives.
 TEST_P(FreePlaneOnEveryPath, StepsFramesOfEveryWidthAsTheBaselineDoes) {
   std::mt19937 engine(5150);
-  const TPackRule rule = PackRule({1, 3, 2, 4});
+  const TCountRule rule = CountRule({1, 3, 2, 4});
   for (const int width : {20, 60, 100, 150, 200, 300, 450, 600}) {
     for (const int height : {3, 16, 34}) {
       TGridPattern soup;
@@ -208,7 +208,7 @@ TEST(FreePlane, PlanesCombineAsTheirCells) {
     // The same patch in two phases keeps a common part that the lists agree on.
     const TGridPattern patch = RandomPatch(engine);
     TFreePlane stepped(patch);
-    stepped.Step(PackRule(TRuleBounds{2, 4, 3, 5}));
+    stepped.Step(CountRule(TRuleBounds{2, 4, 3, 5}));
     const std::vector<TFreePlane> phases{TFreePlane(patch), stepped};
     TGridPattern common;
     const TGridPattern after = stepped.Cells();
@@ -240,7 +240,7 @@ TEST(FreePlane, LongestEmptyRowsAndColumnsLieBetweenLivingCells) {
       TFreePlane plane(
           grid_patterns::Joined(RandomPatch(engine), Moved(RandomPatch(engine), move.Dx, move.Dy)));
       if (round % 2 == 1) {
-        plane.Step(PackRule(TRuleBounds{2, 4, 3, 5}));
+        plane.Step(CountRule(TRuleBounds{2, 4, 3, 5}));
       }
       std::vector<int> rows;
       std::vector<int> columns;

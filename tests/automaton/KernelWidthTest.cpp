@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "automaton/VectorKernels.h"
+#include "automaton/kernels/VectorKernels.h"
 
 // The 64-byte build of the loops, made for the tests alone (VectorKernelsWide.cpp).
 extern const TVectorKernels WideTestKernels;
@@ -43,7 +43,7 @@ std::size_t WordAt(int row, int lane) {
   return static_cast<std::size_t>(row) * PackKernelLanes + static_cast<std::size_t>(lane);
 }
 
-TKernelRule RandomRule(std::mt19937& engine) {
+TCountRule RandomRule(std::mt19937& engine) {
   const auto bound = [&] { return static_cast<int>(engine() % 8); };
   return {bound(), bound(), bound(), bound()};
 }
@@ -55,7 +55,7 @@ TEST(KernelWidth, TheWideLoopsStepPacksAsTheBaselineDoes) {
   std::mt19937 engine(64);
   for (int trial = 0; trial < 300; ++trial) {
     const TPackBuffers pack = RandomPack(engine);
-    const TKernelRule rule = RandomRule(engine);
+    const TCountRule rule = RandomRule(engine);
     TPackBuffers wide;
     TPackBuffers base;
     TPackBuffers wideDigested;
@@ -139,7 +139,7 @@ TEST(KernelWidth, TheWideLoopsStepAndMeasureFramesAsTheBaselineDoes) {
           bits[2 * width] = 0;  // a row-word that is empty
         }
         const TFrameWords frame{bits.data(), rows, words, firstRowOdd};
-        const TKernelRule rule{2, 4, 2, 3};
+        const TCountRule rule{2, 4, 2, 3};
         std::vector<TWord64> wide(bits.size());
         std::vector<TWord64> base(bits.size());
         WideTestKernels.StepFrame(frame, wide.data(), rule);

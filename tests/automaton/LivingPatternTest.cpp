@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "automaton/LivingPattern.h"
-#include "automaton/Seeding.h"
+#include "automaton/board/LivingPattern.h"
+#include "automaton/board/Seeding.h"
 
 namespace {
 

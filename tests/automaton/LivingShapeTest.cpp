@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <set>
 
-#include "automaton/LivingShape.h"
-#include "automaton/Seeding.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/history/LivingShape.h"
 #include "tests/support/Spaceships.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST(LivingShape, HoldsEachRowOfTheGridAndWhereThePatternLies) {
   EXPECT_EQ(shape.Left, 4);
   EXPECT_EQ(shape.Top, 5);
   EXPECT_EQ(shape.Height, 4);
-  for (int y = 0; y < RleHeight; ++y) {
+  for (int y = 0; y < BoardGridHeight; ++y) {
     const std::uint64_t expected = y == 5   ? 1u << 7
                                    : y == 6 ? (1u << 4 | 1u << 9)
                                    : y == 8 ? 1u << 6
@@ -38,9 +38,9 @@ TEST(LivingShape, HoldsEachRowOfTheGridAndWhereThePatternLies) {
   const TLivingShape corners = LivingShapeOf(CurrentPlanes(board));
   EXPECT_EQ(corners.Left, 0);
   EXPECT_EQ(corners.Top, 0);
-  EXPECT_EQ(corners.Height, RleHeight);
+  EXPECT_EQ(corners.Height, BoardGridHeight);
   EXPECT_EQ(corners.Rows[0], 1u);
-  EXPECT_EQ(corners.Rows[RleHeight - 1], std::uint64_t{1} << 55 | std::uint64_t{1} << 54);
+  EXPECT_EQ(corners.Rows[BoardGridHeight - 1], std::uint64_t{1} << 55 | std::uint64_t{1} << 54);
 
   ClearInterior(board);
   const TLivingShape empty = LivingShapeOf(CurrentPlanes(board));

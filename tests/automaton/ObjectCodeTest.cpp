@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "automaton/ObjectCode.h"
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/ObjectCode.h"
 #include "tests/support/GridPatterns.h"
 
 namespace {

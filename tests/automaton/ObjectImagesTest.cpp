@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "automaton/ObjectImages.h"
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/grid/ObjectImages.h"
+#include "automaton/grid/TriangleSymmetry.h"
 #include "tests/support/GridPatterns.h"
 
 namespace {

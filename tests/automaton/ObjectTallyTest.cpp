@@ -6,13 +6,14 @@
 #include <set>
 #include <thread>
 
-#include "automaton/ObjectSearch.h"
-#include "automaton/ObjectTally.h"
-#include "automaton/Objects.h"
-#include "automaton/RandomSource.h"
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/board/RandomSource.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
+#include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/BoardObjects.h"
+#include "automaton/objects/ObjectCode.h"
+#include "automaton/objects/ObjectTally.h"
+#include "automaton/session/ObjectSearch.h"
 
 #include "tests/support/GridPatterns.h"
 

@@ -9,13 +9,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "automaton/Census.h"
-#include "automaton/FreePlane.h"
-#include "automaton/LivingPattern.h"
-#include "automaton/Objects.h"
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/board/LivingPattern.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
+#include "automaton/census/Census.h"
+#include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/BoardObjects.h"
+#include "automaton/objects/CloseGroups.h"
+#include "automaton/objects/FreePlane.h"
+#include "automaton/objects/ObjectCode.h"
+#include "automaton/objects/Separation.h"
 #include "tests/support/TestBoards.h"
 
 #include "tests/support/GridPatterns.h"
@@ -144,7 +147,7 @@ TEST_P(ObjectFixture, IsClassifiedAsFound) {
   TFreePlane plane(f.Cells);
   for (int phase = 0; phase <= f.Period; ++phase) {
     phases.push_back(plane.Cells());
-    plane.Step(PackRule(f.Rule));
+    plane.Step(CountRule(f.Rule));
   }
   int changes = 0;
   TGridPattern everAlive;
@@ -279,9 +282,9 @@ TEST(FindObjects, ObjectsThatActOnEachOtherAreOne) {
       TFreePlane b(right);
       bool apart = true;
       for (int generation = 0; generation < 4 * f.Period && apart; ++generation) {
-        together.Step(PackRule(f.Rule));
-        a.Step(PackRule(f.Rule));
-        b.Step(PackRule(f.Rule));
+        together.Step(CountRule(f.Rule));
+        a.Step(CountRule(f.Rule));
+        b.Step(CountRule(f.Rule));
         apart = together.Cells() == Joined(a.Cells(), b.Cells()) &&
                 together.Population() == a.Population() + b.Population();
       }
@@ -329,7 +332,7 @@ bool BoardDiffersFromPlane(const TGridPattern& cells, const TRuleBounds& rule, i
   TFreePlane plane(cells);
   for (int generation = 1; generation <= generations; ++generation) {
     StepGeneration(board, rule);
-    plane.Step(PackRule(rule));
+    plane.Step(CountRule(rule));
     if (LivingCells(board) != plane.Cells()) {
       return true;
     }
@@ -493,7 +496,7 @@ std::vector<TFreePlane> PlanesOf(const TGridPattern& cells, const TRuleBounds& r
   std::vector<TFreePlane> planes{TFreePlane(cells)};
   for (int generation = 0; generation < generations; ++generation) {
     planes.push_back(planes.back());
-    planes.back().Step(PackRule(rule));
+    planes.back().Step(CountRule(rule));
   }
   return planes;
 }
@@ -563,11 +566,11 @@ TEST(FindCycleObjects, FindsWhatFindPlaneObjectsFinds) {
     if (c.Period == 0) {
       TFreePlane plane(c.Cells);
       for (int generation = 0; generation < 400; ++generation) {
-        plane.Step(PackRule(c.Rule));
+        plane.Step(CountRule(c.Rule));
       }
       c.Cells = plane.Cells();
       for (c.Period = 1; c.Period <= 120; ++c.Period) {
-        plane.Step(PackRule(c.Rule));
+        plane.Step(CountRule(c.Rule));
         if (plane.Cells() == c.Cells) {
           break;
         }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "automaton/VectorPath.h"
+#include "automaton/kernels/VectorPath.h"
 
 // A fixture whose tests run once on every vector path that this processor runs, each taking
 // its path for the test and giving the one before back after it.

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "automaton/GridCentre.h"
-#include "automaton/Objects.h"
-#include "automaton/Rle.h"
+#include "automaton/grid/GridCentre.h"
+#include "automaton/objects/BoardObjects.h"
+#include "automaton/rle/Rle.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct TPatternCase {
 
 TGridPattern WholeRow(int y) {
   TGridPattern cells;
-  for (int x = 0; x < RleWidth; ++x) {
+  for (int x = 0; x < BoardGridWidth; ++x) {
     cells.push_back({x, y});
   }
   return cells;
@@ -36,7 +36,7 @@ std::vector<TPatternCase> PatternCases() {
       {"the grid's two far corners", {{0, 0}, {55, 27}}},
       {"a whole column pair", {}},
   };
-  for (int y = 0; y < RleHeight; ++y) {
+  for (int y = 0; y < BoardGridHeight; ++y) {
     cases.back().Cells.push_back({31, y});
     cases.back().Cells.push_back({32, y});
   }
@@ -81,8 +81,8 @@ TEST(WritePatternRle, PastesBackAtTheCentreTheSameWayUp) {
         cells.begin(), cells.end(), [](TGridCell a, TGridCell b) { return a.X < b.X; });
     const int width = right->X - left->X + 1;
     const int height = cells.back().Y - cells.front().Y + 1;
-    const int offCentre = std::abs(left->X - (RleWidth / 2 - width / 2)) +
-                          std::abs(cells.front().Y - (RleHeight / 2 - height / 2));
+    const int offCentre = std::abs(left->X - (BoardGridWidth / 2 - width / 2)) +
+                          std::abs(cells.front().Y - (BoardGridHeight / 2 - height / 2));
     EXPECT_LE(offCentre, 1) << text;
   }
 }

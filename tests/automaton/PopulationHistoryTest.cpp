@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "automaton/PopulationHistory.h"
+#include "automaton/history/PopulationHistory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "automaton/Population.h"
-#include "automaton/Seeding.h"
+#include "automaton/board/Population.h"
+#include "automaton/board/Seeding.h"
 
 namespace {
 

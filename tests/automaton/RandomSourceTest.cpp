@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "automaton/RandomSource.h"
+#include "automaton/board/RandomSource.h"
 
 namespace {
 

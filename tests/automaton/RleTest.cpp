@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "automaton/Rle.h"
-#include "automaton/RleGrid.h"
-#include "automaton/Step.h"
+#include "automaton/board/Step.h"
+#include "automaton/grid/BoardGrid.h"
+#include "automaton/rle/Rle.h"
 #include "tests/automaton/BoardVectors.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/TestBoards.h"
@@ -58,8 +58,8 @@ TBoard AsRead(const TBoard& board) {
 // The grid as 28 lines of 56 cells, 'o' living and '.' not, for readable failures.
 std::string GridPicture(const TBoard& board) {
   std::string picture;
-  for (int y = 0; y < RleHeight; ++y) {
-    for (int x = 0; x < RleWidth; ++x) {
+  for (int y = 0; y < BoardGridHeight; ++y) {
+    for (int x = 0; x < BoardGridWidth; ++x) {
       const TCellRef cell = RleCellAt(x, y);
       const TPlane& plane = cell.Layer == lyDown ? board.CurDown : board.CurUp;
       picture += IsLiving(plane[CellIndex(cell.Col, cell.Row)]) ? 'o' : '.';
@@ -157,8 +157,8 @@ std::vector<TRoundTrip> RoundTrips() {
     }
   }
   std::string fullRuns;
-  for (int y = 0; y < RleHeight; ++y) {
-    fullRuns += y + 1 < RleHeight ? "56o$" : "56o!";
+  for (int y = 0; y < BoardGridHeight; ++y) {
+    fullRuns += y + 1 < BoardGridHeight ? "56o$" : "56o!";
     fullRuns += y % 17 == 16 ? "\n" : "";
   }
   trips.push_back({"full", full, fullRuns + "\n"});
@@ -264,7 +264,7 @@ constexpr const char* Default = "R2,C2,S2-3,B2-3,N@055880L:P56,28";
 
 TGridCells WholeRow(int y) {
   TGridCells cells;
-  for (int x = 0; x < RleWidth; ++x) {
+  for (int x = 0; x < BoardGridWidth; ++x) {
     cells.push_back({x, y});
   }
   return cells;

@@ -2,20 +2,20 @@
 
 #include <vector>
 
-#include "automaton/RuleSummary.h"
+#include "automaton/survey/RuleSummary.h"
 
 namespace {
 
-TBoardFate Dies(int generation) {
+TRunFate Dies(int generation) {
   return {fkDiesOut, 0, generation, 0};
 }
-TBoardFate Still(int generation, int living) {
+TRunFate Still(int generation, int living) {
   return {fkStill, 1, generation, living};
 }
-TBoardFate Period(int period, int generation, int living) {
+TRunFate Period(int period, int generation, int living) {
   return {fkPeriodic, period, generation, living};
 }
-TBoardFate NoRepeat(int generations, int living) {
+TRunFate NoRepeat(int generations, int living) {
   return {fkUnknown, 0, generations, living};
 }
 
@@ -23,7 +23,7 @@ TEST(SummariseRule, CountsTheFatesAndTakesTheirFigures) {
   const TRuleBounds rule{1, 5, 2, 3};
   const struct {
     const char* Name;
-    std::vector<TBoardFate> Fates;
+    std::vector<TRunFate> Fates;
     int DiesOut, Still, Periodic, NoRepeat, CommonPeriod;
     double Median, MeanLiving;
   } cases[] = {

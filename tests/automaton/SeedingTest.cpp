@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "automaton/IndexGeometry.h"
-#include "automaton/Seeding.h"
+#include "automaton/board/IndexGeometry.h"
+#include "automaton/board/Seeding.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/RecordingRandomSource.h"
 #include "tests/support/TestBoards.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "automaton/GridCentre.h"
-#include "automaton/Objects.h"
-#include "automaton/Population.h"
-#include "automaton/PopulationHistory.h"
-#include "automaton/Session.h"
-#include "automaton/Step.h"
+#include "automaton/board/Population.h"
+#include "automaton/board/Step.h"
+#include "automaton/grid/GridCentre.h"
+#include "automaton/history/PopulationHistory.h"
+#include "automaton/objects/BoardObjects.h"
+#include "automaton/session/Session.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/TestBoards.h"
 
@@ -136,8 +136,8 @@ TEST(Session, APlacedObjectStandsAloneAtTheCentre) {
   const int dx = placed[0].X - SixAround()[0].X;
   const int dy = placed[0].Y - SixAround()[0].Y;
   EXPECT_EQ((dx + dy) % 2, 0);
-  EXPECT_EQ(placed[0].Y, RleHeight / 2 - 1);
-  EXPECT_LE(std::abs(placed[0].X - (RleWidth / 2 - 1)), 1);
+  EXPECT_EQ(placed[0].Y, BoardGridHeight / 2 - 1);
+  EXPECT_LE(std::abs(placed[0].X - (BoardGridWidth / 2 - 1)), 1);
 }
 
 TEST(Session, WithNothingToUndoOrRedoNothingChanges) {

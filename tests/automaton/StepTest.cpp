@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "automaton/IndexGeometry.h"
-#include "automaton/Step.h"
+#include "automaton/board/IndexGeometry.h"
+#include "automaton/board/Step.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/TestBoards.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "automaton/Survey.h"
+#include "automaton/survey/Survey.h"
 #include "tests/automaton/OnEveryPath.h"
 #include "tests/support/BoardChecks.h"
 
@@ -68,10 +68,10 @@ TEST_P(RunSurveyOnEveryPath, SummarisesTheFatesOfTheStartBoards) {
   ASSERT_EQ(atlas.size(), std::size_t{RuleSetCount});
   for (int index : {0, 900, 1234, 1717, RuleSetCount - 1}) {
     const TRuleBounds rule = RuleSetAt(index);
-    std::vector<TBoardFate> fates;
+    std::vector<TRunFate> fates;
     fates.reserve(static_cast<std::size_t>(options.Boards));
     for (int board = 0; board < options.Boards; ++board) {
-      fates.push_back(BoardFate(SurveyStartBoard(options.Seed, board), rule, options.Generations));
+      fates.push_back(RunFate(SurveyStartBoard(options.Seed, board), rule, options.Generations));
     }
     EXPECT_EQ(Describe(atlas[static_cast<std::size_t>(index)]),
               Describe(SummariseRule(rule, fates)))

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/grid/TriangleSymmetry.h"
 #include "tests/support/GridPatterns.h"
 
 namespace {

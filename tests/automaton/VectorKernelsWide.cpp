@@ -3,4 +3,4 @@
 // that width is checked on any processor, against the baseline (KernelWidthTest.cpp).
 #define KERNEL_TABLE WideTestKernels
 #define KERNEL_VECTOR_BYTES 64
-#include "automaton/VectorKernels.inc"
+#include "automaton/kernels/VectorKernels.inc"

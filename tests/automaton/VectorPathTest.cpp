@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "automaton/VectorPath.h"
+#include "automaton/kernels/VectorPath.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "automaton/Step.h"
+#include "automaton/board/Step.h"
 #include "tests/automaton/BoardVectors.h"
 #include "tests/support/BoardChecks.h"
 

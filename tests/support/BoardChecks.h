@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "automaton/Board.h"
-#include "automaton/CellState.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/CellState.h"
 
 // Checks shared by the tests, the soak runs and the fuzzers. Each returns an empty string
 // when the board is sound, or a description of the first cell that is not.

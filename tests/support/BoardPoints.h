@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automaton/IndexGeometry.h"
+#include "automaton/board/IndexGeometry.h"
 #include "view/ScreenGeometry.h"
 
 // A pixel well inside a triangle of the board, from where its glyph is drawn.

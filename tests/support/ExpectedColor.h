@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "automaton/CellState.h"
+#include "automaton/board/CellState.h"
 #include "platform/Canvas.h"
 
 // The colour a triangle of each state is drawn in; nothing for a value that is no state.

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "automaton/Board.h"
-#include "automaton/GridCell.h"
-#include "automaton/Objects.h"
-#include "automaton/RleGrid.h"
-#include "automaton/RuleSettings.h"
-#include "automaton/Step.h"
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/board/Step.h"
+#include "automaton/grid/BoardGrid.h"
+#include "automaton/grid/GridCell.h"
+#include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/BoardObjects.h"
 #include "tests/support/TestBoards.h"
 
 // Patterns of the RLE grid on the board and back, for tests that run them with StepGeneration.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "automaton/RandomSource.h"
+#include "automaton/board/RandomSource.h"
 
 // A random source that lists every call. Draws come from `Script` when it is set (given the
 // draw's index and range), otherwise from the real engine.

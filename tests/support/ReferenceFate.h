@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "automaton/BoardFate.h"
-#include "automaton/Step.h"
+#include "automaton/board/Step.h"
+#include "automaton/survey/RunFate.h"
 
 // The fate of a board found the plain way: StepGeneration, with every living pattern kept in a
 // list and each new one compared with all those before it.
-inline TBoardFate ReferenceFate(TBoard board, const TRuleBounds& rule, int generations) {
+inline TRunFate ReferenceFate(TBoard board, const TRuleBounds& rule, int generations) {
   std::vector<std::vector<bool>> patterns;
   for (int n = 0;; ++n) {
     std::vector<bool> pattern;

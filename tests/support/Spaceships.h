@@ -1,9 +1,9 @@
 #pragma once
 
-#include "automaton/Board.h"
-#include "automaton/GridCell.h"
-#include "automaton/RleGrid.h"
-#include "automaton/RuleSettings.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/grid/BoardGrid.h"
+#include "automaton/grid/GridCell.h"
 #include "tests/support/GridPatterns.h"
 
 // Spaceships of the rules that give births on exactly two live neighbours, found by running

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "automaton/Board.h"
-#include "automaton/CellRef.h"
-#include "automaton/RandomSource.h"
-#include "automaton/Seeding.h"
-#include "automaton/Step.h"
+#include "automaton/board/Board.h"
+#include "automaton/board/CellRef.h"
+#include "automaton/board/RandomSource.h"
+#include "automaton/board/Seeding.h"
+#include "automaton/board/Step.h"
 
 // The ring, and an empty interior: a board to draw a pattern on.
 inline TBoard EmptyBoard() {

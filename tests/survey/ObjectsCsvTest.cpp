@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "automaton/Rle.h"
+#include "automaton/rle/Rle.h"
 #include "survey/ObjectsCsv.h"
 #include "survey/ObjectsRun.h"
 

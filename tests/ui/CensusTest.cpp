@@ -9,14 +9,14 @@
 #include <QTest>
 #include <variant>
 
-#include "automaton/Census.h"
-#include "automaton/CensusBook.h"
-#include "automaton/CensusSummary.h"
-#include "automaton/GridCentre.h"
-#include "automaton/ObjectCode.h"
-#include "automaton/Objects.h"
-#include "automaton/Rle.h"
-#include "automaton/RuleSets.h"
+#include "automaton/census/Census.h"
+#include "automaton/census/CensusSummary.h"
+#include "automaton/grid/GridCentre.h"
+#include "automaton/objects/BoardObjects.h"
+#include "automaton/objects/ObjectCode.h"
+#include "automaton/rle/Rle.h"
+#include "automaton/session/CensusBook.h"
+#include "automaton/survey/RuleSets.h"
 #include "platform/SpinEdit.h"
 #include "tests/support/BothWindows.h"
 #include "ui/AtlasMap.h"

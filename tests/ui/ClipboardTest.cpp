@@ -5,7 +5,7 @@
 #include <QTest>
 #include <variant>
 
-#include "automaton/Rle.h"
+#include "automaton/rle/Rle.h"
 #include "platform/LabeledEdit.h"
 #include "platform/SpinEdit.h"
 #include "tests/support/BoardChecks.h"

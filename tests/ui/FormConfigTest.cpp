@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "automaton/Step.h"
+#include "automaton/board/Step.h"
 #include "platform/SpinEdit.h"
 #include "platform/Timer.h"
 #include "tests/support/BoardChecks.h"

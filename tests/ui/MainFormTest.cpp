@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "automaton/Step.h"
+#include "automaton/board/Step.h"
 #include "platform/LabeledEdit.h"
 #include "platform/Timer.h"
 #include "tests/support/BoardChecks.h"

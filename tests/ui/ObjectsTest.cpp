@@ -12,9 +12,9 @@
 #include <sstream>
 #include <variant>
 
-#include "automaton/ObjectTally.h"
-#include "automaton/Objects.h"
-#include "automaton/Rle.h"
+#include "automaton/objects/BoardObjects.h"
+#include "automaton/objects/ObjectTally.h"
+#include "automaton/rle/Rle.h"
 #include "tests/support/BothWindows.h"
 #include "tests/support/ShowWindow.h"
 #include "ui/Daruzive.h"
@@ -337,8 +337,8 @@ class ObjectsTest : public QObject {
     for (std::size_t cell = 0; cell < ship.size(); ++cell) {
       QCOMPARE(cells[cell], (TGridCell{ship[cell].X + dx, ship[cell].Y + dy}));
     }
-    QVERIFY(std::abs(cells[0].Y - RleHeight / 2) <= 2);
-    QVERIFY(std::abs(cells[0].X - RleWidth / 2) <= 3);
+    QVERIFY(std::abs(cells[0].Y - BoardGridHeight / 2) <= 2);
+    QVERIFY(std::abs(cells[0].X - BoardGridWidth / 2) <= 3);
     const std::vector<TBoardObject> found = FindObjects(pasted.Board, FixtureRule);
     QCOMPARE(found.size(), 1u);
     QCOMPARE(found[0].Class.Code, w.Row(row).Key);

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "automaton/Population.h"
-#include "automaton/Step.h"
+#include "automaton/board/Population.h"
+#include "automaton/board/Step.h"
 #include "platform/LabeledEdit.h"
 #include "platform/Timer.h"
 #include "tests/support/BoardChecks.h"

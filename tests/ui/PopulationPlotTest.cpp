@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "automaton/PopulationHistory.h"
+#include "automaton/history/PopulationHistory.h"
 #include "platform/WindowFont.h"
 #include "ui/PopulationPlot.h"
 #include "view/PlotScale.h"

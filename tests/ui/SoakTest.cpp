@@ -5,7 +5,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "automaton/Step.h"
+#include "automaton/board/Step.h"
 #include "platform/ExceptionReport.h"
 #include "platform/LabeledEdit.h"
 #include "platform/SpinEdit.h"

@@ -7,9 +7,9 @@
 #include <climits>
 #include <functional>
 
-#include "automaton/Population.h"
-#include "automaton/PopulationHistory.h"
-#include "automaton/Rle.h"
+#include "automaton/board/Population.h"
+#include "automaton/history/PopulationHistory.h"
+#include "automaton/rle/Rle.h"
 #include "platform/LabeledEdit.h"
 #include "platform/SpinEdit.h"
 #include "platform/Timer.h"

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "automaton/Seeding.h"
+#include "automaton/board/Seeding.h"
 #include "tests/support/BoardChecks.h"
 #include "tests/support/BoardPoints.h"
 #include "tests/support/TestBoards.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "automaton/RleGrid.h"
+#include "automaton/grid/BoardGrid.h"
 #include "tests/support/RecordingCanvas.h"
 #include "view/GridTriangles.h"
 #include "view/HitTest.h"

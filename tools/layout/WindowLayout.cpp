@@ -17,7 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "automaton/CensusBook.h"
+#include "automaton/session/CensusBook.h"
 #include "ui/Daruzive.h"
 #include "ui/UnitAtlas.h"
 #include "ui/UnitConfig.h"

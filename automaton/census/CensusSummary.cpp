@@ -1,0 +1,30 @@
+#include "automaton/census/CensusSummary.h"
+
+#include <algorithm>
+#include <iterator>
+
+TCensusSummary SummariseCensus(const TCensus& census, std::size_t rows) {
+  TCensusSummary summary;
+  summary.Settled = census.Settled;
+  summary.Exploded = census.Exploded;
+  summary.Unresolved = census.Unresolved;
+  summary.Distinct = census.Objects.size();
+  std::vector<const std::pair<const std::string, TCensusObject>*> objects;
+  objects.reserve(census.Objects.size());
+  for (const auto& entry : census.Objects) {
+    summary.Objects += entry.second.Count;
+    objects.push_back(&entry);
+  }
+  // The most numerous first, then by code, as CensusByCount orders them.
+  const auto before = [](const auto* a, const auto* b) {
+    return a->second.Count != b->second.Count ? a->second.Count > b->second.Count
+                                              : a->first < b->first;
+  };
+  const std::size_t kept = std::min(rows, objects.size());
+  std::partial_sort(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(kept),
+                    objects.end(), before);
+  summary.Top.reserve(kept);
+  std::transform(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(kept),
+                 std::back_inserter(summary.Top), [](const auto* entry) { return *entry; });
+  return summary;
+}

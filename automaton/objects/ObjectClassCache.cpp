@@ -1,0 +1,51 @@
+#include "automaton/objects/ObjectClassCache.h"
+
+#include "automaton/board/SplitMix.h"
+#include "automaton/grid/TriangleSymmetry.h"
+
+std::size_t TObjectClassCache::THash::operator()(const TGridPattern& cells) const {
+  std::uint64_t hash = cells.size();
+  for (const TGridCell& cell : cells) {
+    const auto packed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.X)) << 32 |
+                        static_cast<std::uint32_t>(cell.Y);
+    hash = SplitMixFinalise(hash + GoldenGamma + packed);
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+TObjectClassCache::TObjectClassCache(const TRuleBounds& rule, const TObjectLimits& limits)
+    : Rule(rule), Limits(limits) {}
+
+template <class TClassify>
+TObjectClass TObjectClassCache::Lookup(const TGridPattern& cells, const TClassify& classify) {
+  if (cells.size() > LargestKept) {
+    return classify(cells);
+  }
+  TGridPattern key = cells;
+  Normalise(key);
+  if (const auto known = Known.find(key); known != Known.end()) {
+    return known->second;
+  }
+  // An answer and its place in the map weigh about as much as sixteen cells.
+  const std::size_t weight = key.size() + 16;
+  if (KnownCells + weight > MaxCells) {
+    Known.clear();
+    KnownCells = 0;
+  }
+  KnownCells += weight;
+  TObjectClass found = classify(key);
+  Known.emplace(std::move(key), found);
+  return found;
+}
+
+TObjectClass TObjectClassCache::Classify(const TGridPattern& cells) {
+  return Lookup(cells,
+                [&](const TGridPattern& pattern) { return ClassifyObject(pattern, Rule, Limits); });
+}
+
+// The class of a pattern moved is the class of the pattern, so the cycle where it stands
+// answers for the key too.
+TObjectClass TObjectClassCache::ClassifyCycle(const std::vector<TFreePlane>& cycle) {
+  return Lookup(cycle.front().Cells(),
+                [&](const TGridPattern&) { return ::ClassifyCycle(cycle, Rule, Limits); });
+}
