@@ -158,7 +158,7 @@ void TCensusPage::Finish() {
 }
 
 void TCensusPage::ShowCurrentRule() {
-  const TCensusEntry* kept = Book.Find(Current.Rule);
+  const TCensusEntry* kept = Book.Find(CensusKeyOf(Current));
   if (kept) {
     ShowCensus(kept->Options, kept->SoupsAsked, kept->Summary, true);
     ProgressBar1->setRange(0, static_cast<int>(kept->SoupsAsked));

@@ -23,10 +23,10 @@ TEST(CensusSummary, IsTheHeadOfTheCensusByCount) {
   census.Settled = 7;
   census.Exploded = 2;
   census.Unresolved = 1;
-  census.Objects["xs6_0333"] = {okStill, 1, 0, 0, 6, 5};
-  census.Objects["xs4_33"] = {okStill, 1, 0, 0, 4, 9};
-  census.Objects["xp2_0121"] = {okOscillator, 2, 0, 0, 3, 5};
-  census.Objects["xq2_254"] = {okSpaceship, 2, 1, -1, 4, 1};
+  census.Objects.Add("xs6_0333", {okStill, 1, 0, 0, 6, 5, {}});
+  census.Objects.Add("xs4_33", {okStill, 1, 0, 0, 4, 9, {}});
+  census.Objects.Add("xp2_0121", {okOscillator, 2, 0, 0, 3, 5, {}});
+  census.Objects.Add("xq2_254", {okSpaceship, 2, 1, -1, 4, 1, {}});
   const auto byCount = CensusByCount(census);
   for (const std::size_t rows : {0u, 1u, 2u, 3u, 4u, 10u}) {
     SCOPED_TRACE(rows);

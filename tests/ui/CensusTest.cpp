@@ -99,7 +99,7 @@ class CensusTest : public QObject {
     QVERIFY(w.Census(300));
 
     const TCensus expected = CensusRange(TCensusPage::CensusOptions(ManyObjects, 2), 0, 300);
-    const TCensusEntry* kept = w.Main.Censuses().Find(ManyObjects);
+    const TCensusEntry* kept = w.Main.Censuses().FindAny(ManyObjects);
     QVERIFY(kept && kept->Census == expected);
     QVERIFY(w.Page->ShownSummary() == SummariseCensus(expected, CensusListRows));
     QVERIFY(w.Page->ShownRule() == ManyObjects);
@@ -181,7 +181,7 @@ class CensusTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return w.Page->ShownSummary().Soups() > 0; }, 20000));
     QTest::mouseClick(w.Page->Button2, Qt::LeftButton);
     QVERIFY(!w.Page->Running());
-    const TCensusEntry* kept = w.Main.Censuses().Find(ManyObjects);
+    const TCensusEntry* kept = w.Main.Censuses().FindAny(ManyObjects);
     QVERIFY(kept && kept->Stopped());
     QVERIFY(kept->Census.Soups() > 0);
     QCOMPARE(w.Page->ShownSummary().Soups(), kept->Census.Soups());
@@ -238,7 +238,7 @@ class CensusTest : public QObject {
     w.Config.SpinEdit5->SetValue(10);
     QVERIFY(w.Census(200));
     QCOMPARE(w.Page->ShownOptions().Density, 10);
-    const TCensusEntry* kept = w.Main.Censuses().Find(ShipRule);
+    const TCensusEntry* kept = w.Main.Censuses().FindAny(ShipRule);
     QVERIFY(kept && kept->Census == CensusRange(TCensusPage::CensusOptions(ShipRule, 10), 0, 200));
     w.Main.C3->trigger();
     TAtlasMap* map = w.Main.Atlas()->Map;
