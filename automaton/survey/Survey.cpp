@@ -5,6 +5,7 @@
 
 #include "automaton/board/Seeding.h"
 #include "automaton/board/SplitMix.h"
+#include "automaton/kernels/Cores.h"
 #include "automaton/survey/PackFateSearch.h"
 
 namespace {
@@ -18,10 +19,7 @@ std::uint32_t BoardSeed(std::uint32_t seed, int board) {
 TSurveyOptions Normalised(TSurveyOptions options) {
   options.Boards = std::max(options.Boards, 1);
   options.Generations = std::max(options.Generations, 0);
-  if (options.Threads <= 0) {
-    options.Threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-  }
-  options.Threads = std::min(options.Threads, RuleSetCount);
+  options.Threads = std::min(ThreadsFor(options.Threads), RuleSetCount);
   return options;
 }
 
