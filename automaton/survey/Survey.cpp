@@ -42,10 +42,7 @@ TSurveyRun::TSurveyRun(const TSurveyOptions& options)
     PackLane(Packs[static_cast<std::size_t>(board / PackLanes)], board % PackLanes,
              SurveyStartBoard(Options.Seed, board));
   }
-  Working = Options.Threads;
-  for (int thread = 0; thread < Options.Threads; ++thread) {
-    Threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-  }
+  Threads.Start(Options.Threads, [this](const std::stop_token& stop) { Work(stop); });
 }
 
 TSurveyRun::~TSurveyRun() {
@@ -53,18 +50,11 @@ TSurveyRun::~TSurveyRun() {
 }
 
 void TSurveyRun::Cancel() {
-  for (std::jthread& thread : Threads) {
-    thread.request_stop();
-  }
-  Wait();
+  Threads.Cancel();
 }
 
 void TSurveyRun::Wait() {
-  for (std::jthread& thread : Threads) {
-    if (thread.joinable()) {
-      thread.join();
-    }
-  }
+  Threads.Wait();
 }
 
 int TSurveyRun::RuleSetsDone() const {
@@ -72,7 +62,7 @@ int TSurveyRun::RuleSetsDone() const {
 }
 
 bool TSurveyRun::Finished() const {
-  return Working.load() == 0;
+  return Threads.Finished();
 }
 
 std::optional<TRuleSummary> TSurveyRun::Result(int index) const {
@@ -103,7 +93,6 @@ void TSurveyRun::Work(const std::stop_token& stop) {
     Done[static_cast<std::size_t>(index)].store(true);
     ++DoneCount;
   }
-  --Working;
 }
 
 std::vector<TRuleSummary> RunSurvey(const TSurveyOptions& options,
