@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,8 +101,8 @@ struct TSumCase {
   std::vector<std::pair<std::string, std::uint64_t>> Counts;  // by count, then by code
 };
 
-// Two censuses of soups that exploded, stayed unresolved and settled, in every mix, added: the
-// sums are written out by hand, and an object keeps the kind, period and cells it came with.
+// Two censuses of soups that exploded, stayed unresolved and settled, mixed in several ways, added:
+// the sums are written out by hand, and an object keeps the kind, period and cells it came with.
 TEST(TCensus, SumsOfCensusesCountEveryEndAndEveryObject) {
   const TObjectClass six = Found(okStill, 1, 6, 6, "xs6_0333");
   const TObjectClass blinker = Found(okOscillator, 2, 3, 3, "xp2_0121");
@@ -139,12 +140,12 @@ TEST(TCensus, SumsOfCensusesCountEveryEndAndEveryObject) {
     EXPECT_EQ(sum.Settled, c.Settled);
     EXPECT_EQ(sum.Exploded, c.Exploded);
     EXPECT_EQ(sum.Unresolved, c.Unresolved);
+    const auto objects = CensusByCount(sum);
     std::vector<std::pair<std::string, std::uint64_t>> counts;
-    for (const auto& [code, object] : CensusByCount(sum)) {
+    for (const auto& [code, object] : objects) {
       counts.emplace_back(code, object.Count);
     }
     EXPECT_EQ(counts, c.Counts);
-    const auto objects = CensusByCount(sum);
     if (const auto found = FindCode(objects, "xq2_2105"); found != objects.end()) {
       const TCensusObject& added = found->second;
       EXPECT_EQ(added.Kind, okSpaceship);
@@ -157,10 +158,10 @@ TEST(TCensus, SumsOfCensusesCountEveryEndAndEveryObject) {
 struct TLeavingCase {
   const char* Name;
   TRuleBounds Rule;
-  TGridPattern Ship;  // one phase
-  TGridCell Flight;   // the ship alone, two generations later, is these cells moved this far
-  TGridPattern Left;  // the object beside it, just beyond which the ship starts
-  TGridPattern Far;   // a still life far off, all that is left in the end
+  TGridPattern Ship;    // one phase
+  TGridCell Flight;     // the ship alone, two generations later, is these cells moved this far
+  TGridPattern Beside;  // the object just beyond whose box the ship starts
+  TGridPattern Far;     // a still life far off, all that is left in the end
   const char* FarCode;
 };
 
@@ -190,9 +191,9 @@ TEST(RunSoup, AShipJustBeyondAnObjectIsNotYetClearOfIt) {
     SCOPED_TRACE(c.Name);
     ASSERT_EQ(PlainSteps(c.Ship, c.Rule, 2), Moved(c.Ship, c.Flight));
     const TGridBox ship = BoxOf(c.Ship);
-    const TGridBox left = BoxOf(c.Left);
-    ASSERT_TRUE(c.Flight.X < 0 ? ship.MaxX < left.MinX : ship.MinX > left.MaxX);
-    const TGridPattern soup = Joined(Joined(c.Ship, c.Left), c.Far);
+    const TGridBox beside = BoxOf(c.Beside);
+    ASSERT_TRUE(c.Flight.X < 0 ? ship.MaxX < beside.MinX : ship.MinX > beside.MaxX);
+    const TGridPattern soup = Joined(Joined(c.Ship, c.Beside), c.Far);
     const TGridPattern end = PlainSteps(soup, c.Rule, 200);
     ASSERT_EQ(end, c.Far);
     ASSERT_EQ(PlainStep(end, c.Rule), end);
