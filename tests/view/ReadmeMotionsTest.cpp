@@ -241,10 +241,9 @@ TEST(ReadmeMotions, TheTableOfSpaceshipsIsWhatTheShipsDo) {
       EXPECT_EQ(Sorted(listed), images);
     }
     const std::vector<std::string> arrows = Arrows(row.Arrows);
-    std::vector<std::string> drawn;
-    for (const TGridCell& by : images) {
-      drawn.emplace_back(MotionArrow(by.X, by.Y));
-    }
+    std::vector<std::string> drawn(images.size());
+    std::transform(images.begin(), images.end(), drawn.begin(),
+                   [](TGridCell by) { return std::string(MotionArrow(by.X, by.Y)); });
     std::vector<std::string> written = arrows;
     std::sort(written.begin(), written.end());
     std::sort(drawn.begin(), drawn.end());
