@@ -120,8 +120,9 @@ def main():
     rule = "R2,C2,S2-3,B2-3,N@055880L:P56,28"
     rle = {
         "whole-board": (TEST_DATA / "default-25-start.rle").read_bytes(),
-        "ours": b"#C trilife, generation 3\nx = 56, y = 28, rule = " + rule.encode()
-                + b"\n27$54bo!\n",
+        "ours": b"#CXRLE Pos=-28,-14\n#C trilife, generation 3\nx = 56, y = 28, rule = "
+                + rule.encode() + b"\n27$54bo!\n",
+        "viewer": b"#CXRLE Pos=-2,-1\nx = 4, y = 3, rule = B2/S23LI:P56,28\nbbo$3bo$b3o!",
         "glider": b"#N Glider\n#C a comment\nx = 3, y = 3, rule = " + rule.encode()
                   + b"\nbo$2bo$3o!\n",
         "xrle": b"#CXRLE Pos=-28,-14 Gen=34\nx = 4, y = 2\nA.A$2.2A!",
