@@ -85,8 +85,10 @@ TObjectClass Found(TObjectKind kind, int period, int fewest, int most, const cha
 const TSoupRun Exploded{seExploded, {}};
 const TSoupRun Unresolved{seUnresolved, {}};
 
-TCensus CensusOf(const std::vector<TSoupRun>& runs) {
+// The runs as the soups first, first + 1, …
+TCensus CensusOf(const std::vector<TSoupRun>& runs, std::uint64_t first = 0) {
   TCensus census;
+  census.First = first;
   for (const TSoupRun& run : runs) {
     census.Add(run);
   }
@@ -136,7 +138,7 @@ TEST(TCensus, SumsOfCensusesCountEveryEndAndEveryObject) {
   for (const TSumCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TCensus sum = CensusOf(c.First);
-    sum.Add(CensusOf(c.Second));
+    sum.Add(CensusOf(c.Second, sum.End()));  // the range that follows
     EXPECT_EQ(sum.Settled, c.Settled);
     EXPECT_EQ(sum.Exploded, c.Exploded);
     EXPECT_EQ(sum.Unresolved, c.Unresolved);
