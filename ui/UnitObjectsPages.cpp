@@ -3,7 +3,9 @@
 #include "ui/UnitObjects.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -84,6 +86,14 @@ void TFormObjects::Place(QSize size) {
   const QPoint at = FrameOf(*this).topLeft();
   if (!Placed || at != *Placed) {
     Home = at;  // moved by the user, or never placed: where it is now is its place
+  }
+  // A screen too low for the pages gives them a vertical scroll bar: the window is wider by
+  // it, where the screen allows, so that they need no horizontal one as well.
+  if (const QScreen* screen = ScreenOf(*main)) {
+    const QMargins frame = FrameMargins(*this);
+    if (size.height() + frame.top() + frame.bottom() > screen->availableGeometry().height()) {
+      size.rwidth() += ScrollBox1->verticalScrollBar()->sizeHint().width();
+    }
   }
   Placed = PlaceOff(*this, Home, size, *main);
 }

@@ -31,6 +31,16 @@ bool RoomBeside(const QSize& frame, const QRect& anchor, const QRect& available)
          anchor.top() - available.top() >= frame.height();
 }
 
+// The window as large as its pages, and wider by a vertical scroll bar where the screen is too
+// low for them, but no larger than the screen's free area.
+QSize Fitted(const TFormObjects& objects, const QRect& available, const QSize& margins) {
+  QSize size = objects.PagesSize();
+  if (size.height() + margins.height() > available.height()) {
+    size.rwidth() += objects.ScrollBox1->verticalScrollBar()->sizeHint().width();
+  }
+  return size.boundedTo(available.size() - margins);
+}
+
 }  // namespace
 
 // The objects window on the screen given by TRILIFE_TEST_SCREEN, WIDTHxHEIGHT@SCALE, with the
@@ -40,8 +50,8 @@ class ObjectsScreenTest : public QObject {
 
  private slots:
   // It opens whole on the screen, as large as its largest page or the screen's free area, and
-  // scrolls what the screen cannot show; off the main window where a side of it has room. Its
-  // pages turn without moving or resizing it.
+  // scrolls what the screen cannot show, across only where it must; off the main window where a
+  // side of it has room. Its pages turn without moving or resizing it.
   void itOpensBesideTheMainWindowAndFitsTheScreen() {
     TWindows windows;
     QVERIFY(ShowAndActivate(windows.Main));
@@ -53,7 +63,7 @@ class ObjectsScreenTest : public QObject {
     QVERIFY2(available.contains(frame), qPrintable(Describe(frame) + " on " + Describe(available)));
     const QSize pages = objects->PagesSize();
     const QSize margins = frame.size() - objects->size();
-    QCOMPARE(objects->size(), pages.boundedTo(available.size() - margins));
+    QCOMPARE(objects->size(), Fitted(*objects, available, margins));
     if (RoomBeside(pages + margins, main, available)) {
       QVERIFY2(!frame.intersects(main), qPrintable(Describe(frame) + " over " + Describe(main)));
     }
@@ -63,6 +73,9 @@ class ObjectsScreenTest : public QObject {
     const QScrollBar* across = objects->ScrollBox1->horizontalScrollBar();
     QCOMPARE(down->maximum(), std::max(0, pages.height() - shown.height()));
     QCOMPARE(across->maximum(), std::max(0, pages.width() - shown.width()));
+    if (Fitted(*objects, available, margins).width() > pages.width()) {
+      QCOMPARE(across->maximum(), 0);
+    }
 
     for (int page = objects->PageControl1->count() - 1; page >= 0; --page) {
       objects->PageControl1->setCurrentIndex(page);
@@ -89,7 +102,7 @@ class ObjectsScreenTest : public QObject {
     const QRect frame = objects->frameGeometry();
     QVERIFY2(available.contains(frame), qPrintable(Describe(frame) + " on " + Describe(available)));
     const QSize margins = frame.size() - objects->size();
-    QCOMPARE(objects->size(), objects->PagesSize().boundedTo(available.size() - margins));
+    QCOMPARE(objects->size(), Fitted(*objects, available, margins));
     if (RoomBeside(frame.size(), main, available)) {
       QVERIFY2(!frame.intersects(main), qPrintable(Describe(frame) + " over " + Describe(main)));
     }
