@@ -181,6 +181,7 @@ TSearchReport RunSearch(const TSearchQuery& query, const TSearchCallbacks& callb
   std::vector<std::vector<TGridPattern>> found;  // the generations of each result
   for (std::size_t at = 0; at < std::max<std::size_t>(placements.size(), 1); ++at) {
     CaDiCaL::Solver solver;
+    solver.set("quiet", 1);  // the solver's own messages would mix with the command's output
     TSearchCnf cnf(solver, query, ceMinimised, placements.empty() ? nullptr : &placements[at]);
     for (const auto& generations : found) {
       ForbidObject(cnf, generations);

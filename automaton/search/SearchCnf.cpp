@@ -34,6 +34,7 @@ TSearchCnf::TSearchCnf(CaDiCaL::Solver& solver, const TSearchQuery& query,
   Solver.add(TrueLit);
   Solver.add(0);
   AddRule(query.Rule, encoding);
+  AddMovedInBox();
   AddExactPeriod();
   if (mapping != nullptr) {
     AddSymmetry(*mapping);
@@ -50,6 +51,10 @@ bool TSearchCnf::InBox(TGridCell cell) const {
 
 int TSearchCnf::Lit(int g, TGridCell cell) const {
   if (g == Query.Period) {
+    // The moved generation 0, which must lie in the box as every generation does.
+    if (!InBox(cell)) {
+      return -TrueLit;
+    }
     g = 0;
     cell = {cell.X - Query.Dx, cell.Y - Query.Dy};
   }
@@ -100,6 +105,18 @@ void TSearchCnf::AddRule(const TRuleBounds& rule, TCellEncoding encoding) {
           }
           Add(clause);
         }
+      }
+    }
+  }
+}
+
+// Generation P is generation 0 moved, and lies in the box: cells of generation 0 that the
+// motion takes out of it are dead.
+void TSearchCnf::AddMovedInBox() {
+  for (int y = 0; y < Query.Height; ++y) {
+    for (int x = 0; x < Query.Width; ++x) {
+      if (!InBox({x + Query.Dx, y + Query.Dy})) {
+        Add({-Lit(0, {x, y})});
       }
     }
   }

@@ -33,6 +33,7 @@ class TSearchCnf {
   void Add(const std::vector<int>& clause);
   int NewVar() { return ++Vars; }
   void AddRule(const TRuleBounds& rule, TCellEncoding encoding);
+  void AddMovedInBox();
   void AddExactPeriod();
   void AddAlignment();
   void AddSymmetry(const std::vector<TGridCell>& mapping);
