@@ -4,19 +4,13 @@
 #include <chrono>
 
 #include "automaton/census/SoupSettle.h"
+#include "automaton/kernels/Cores.h"
 
 namespace {
 
 // Soups a thread takes at a time: few enough that the threads end together, enough that they
 // seldom wait for the lock.
 constexpr std::uint64_t BatchSoups = 8;
-
-int ThreadsFor(int threads) {
-  if (threads > 0) {
-    return threads;
-  }
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 }  // namespace
 
@@ -71,8 +65,9 @@ void TCensus::Add(const TSoupRun& soup) {
 std::vector<std::pair<std::string, TCensusObject>> CensusByCount(const TCensus& census) {
   std::vector<std::pair<std::string, TCensusObject>> objects(census.Objects.begin(),
                                                              census.Objects.end());
-  std::stable_sort(objects.begin(), objects.end(),
-                   [](const auto& a, const auto& b) { return a.second.Count > b.second.Count; });
+  std::sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
+    return ComesFirst(a.first, a.second, b.first, b.second);
+  });
   return objects;
 }
 

@@ -63,13 +63,19 @@ struct TCensusObject {
   friend bool operator==(const TCensusObject&, const TCensusObject&) = default;
 };
 
-struct TCensus {
+// How the soups of a census ended.
+struct TSoupCounts {
   std::uint64_t Settled = 0;
   std::uint64_t Exploded = 0;
   std::uint64_t Unresolved = 0;
-  std::map<std::string, TCensusObject> Objects;  // by code
 
   std::uint64_t Soups() const { return Settled + Exploded + Unresolved; }
+  friend bool operator==(const TSoupCounts&, const TSoupCounts&) = default;
+};
+
+struct TCensus : TSoupCounts {
+  std::map<std::string, TCensusObject> Objects;  // by code
+
   std::uint64_t ObjectCount() const;
   // Adds the counts of a census of other soups: censuses of disjoint soup ranges add up to
   // the census of their union.
@@ -79,7 +85,13 @@ struct TCensus {
   friend bool operator==(const TCensus&, const TCensus&) = default;
 };
 
-// The objects of a census, the most numerous first, then by code.
+// The order of a census's objects: the most numerous first, then by code.
+inline bool ComesFirst(const std::string& code, const TCensusObject& object,
+                       const std::string& otherCode, const TCensusObject& other) {
+  return object.Count != other.Count ? object.Count > other.Count : code < otherCode;
+}
+
+// The objects of a census in that order.
 std::vector<std::pair<std::string, TCensusObject>> CensusByCount(const TCensus& census);
 
 // Soups first … first + count − 1 on the calling thread. When `stop` is requested it returns

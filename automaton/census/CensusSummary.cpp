@@ -5,9 +5,7 @@
 
 TCensusSummary SummariseCensus(const TCensus& census, std::size_t rows) {
   TCensusSummary summary;
-  summary.Settled = census.Settled;
-  summary.Exploded = census.Exploded;
-  summary.Unresolved = census.Unresolved;
+  static_cast<TSoupCounts&>(summary) = census;
   summary.Distinct = census.Objects.size();
   std::vector<const std::pair<const std::string, TCensusObject>*> objects;
   objects.reserve(census.Objects.size());
@@ -15,10 +13,8 @@ TCensusSummary SummariseCensus(const TCensus& census, std::size_t rows) {
     summary.Objects += entry.second.Count;
     objects.push_back(&entry);
   }
-  // The most numerous first, then by code, as CensusByCount orders them.
   const auto before = [](const auto* a, const auto* b) {
-    return a->second.Count != b->second.Count ? a->second.Count > b->second.Count
-                                              : a->first < b->first;
+    return ComesFirst(a->first, a->second, b->first, b->second);
   };
   const std::size_t kept = std::min(rows, objects.size());
   std::partial_sort(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(kept),

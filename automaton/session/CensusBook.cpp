@@ -29,14 +29,18 @@ const TCensusEntry* TCensusBook::Find(const TRuleBounds& rule) const {
 
 TCensusNote NoteOfCensus(const TCensus& census) {
   TCensusNote note;
-  // The most numerous, and of equals the first code, as CensusByCount orders them.
-  for (const auto& [code, object] : census.Objects) {
-    if (object.Count > note.Count) {
-      note.Commonest = code;
-      note.Kind = object.Kind;
-      note.Count = object.Count;
+  // The first in CensusByCount's order.
+  const std::pair<const std::string, TCensusObject>* first = nullptr;
+  for (const auto& entry : census.Objects) {
+    if (first == nullptr || ComesFirst(entry.first, entry.second, first->first, first->second)) {
+      first = &entry;
     }
-    note.Spaceships = note.Spaceships || object.Kind == okSpaceship;
+    note.Spaceships = note.Spaceships || entry.second.Kind == okSpaceship;
+  }
+  if (first != nullptr) {
+    note.Commonest = first->first;
+    note.Kind = first->second.Kind;
+    note.Count = first->second.Count;
   }
   return note;
 }
