@@ -241,8 +241,8 @@ std::string UsageText() {
          "  --census         with --rule: the census of the rule's soups\n"
          "  --soups N        soups in the census, 1 to 1000000000000 (10000)\n"
          "  --first-soup K   the census's first soup, 0 to 1000000000000000 (0)\n"
-         "  --density D      one triangle in D alive in a soup, 1 to 10 (2)\n"
-         + SearchUsageText();
+         "  --density D      one triangle in D alive in a soup, 1 to 10 (2)\n" +
+         SearchUsageText();
 }
 
 std::string VersionText() {

@@ -7,8 +7,8 @@
 
 #include "automaton/board/RuleSettings.h"
 #include "automaton/census/Census.h"
-#include "automaton/survey/Survey.h"
 #include "automaton/search/Search.h"
+#include "automaton/survey/Survey.h"
 
 // What trilife-survey was asked to do.
 enum TSurveyMode {

@@ -174,8 +174,7 @@ std::variant<TSurveyCommand, TCommandLineError> SearchCommand(
       query.TimeLimit = (*seconds)[0];
     }
   }
-  if (query.Symmetry != NoSymmetry &&
-      !SymmetryKeepsMotion(query.Symmetry, query.Dx, query.Dy)) {
+  if (query.Symmetry != NoSymmetry && !SymmetryKeepsMotion(query.Symmetry, query.Dx, query.Dy)) {
     return TCommandLineError{"--symmetry " + SymmetryName(query.Symmetry) +
                              " does not take the shift to itself"};
   }

@@ -1,6 +1,6 @@
 #include "survey/SearchCsv.h"
 
-#include "automaton/Rle.h"
+#include "automaton/rle/Rle.h"
 #include "survey/CsvNumber.h"
 #include "survey/ObjectsCsv.h"
 

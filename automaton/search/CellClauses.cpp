@@ -97,10 +97,9 @@ std::vector<TCellClause> CellClauses(const TRuleBounds& rule, TCellEncoding enco
     return count;
   };
   while (std::find(open.begin(), open.end(), true) != open.end()) {
-    const auto best = std::max_element(primes.begin(), primes.end(),
-                                       [&](const TCube& a, const TCube& b) {
-                                         return covers(a) < covers(b);
-                                       });
+    const auto best =
+        std::max_element(primes.begin(), primes.end(),
+                         [&](const TCube& a, const TCube& b) { return covers(a) < covers(b); });
     for (unsigned row = 0; row < Rows; ++row) {
       open[row] = open[row] && (row & best->Fixed) != best->Values;
     }

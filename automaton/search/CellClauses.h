@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "automaton/RuleSettings.h"
+#include "automaton/board/RuleSettings.h"
 
 // The rule for one cell as clauses over eight places: 0 the cell, 1 … 6 its neighbours in the
 // order of GridNeighbours, 7 the cell in the next generation. Each clause lists its literals

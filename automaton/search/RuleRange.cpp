@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <set>
 
-#include "automaton/BoardPack.h"
-#include "automaton/FreePlane.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/objects/FreePlane.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ std::string TRuleRange::Text() const {
 
 TRuleRange RuleRangeOf(const std::vector<TGridPattern>& phases, const TRuleBounds& rule) {
   TRuleRange range;
-  const TPackRule packRule = PackRule(rule);
+  const TCountRule packRule = CountRule(rule);
   for (const TGridPattern& phase : phases) {
     const TFreePlane plane(phase);
     TFreePlane next;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "automaton/GridCell.h"
-#include "automaton/RuleSettings.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/grid/GridCell.h"
 
 // A set of live-neighbour counts 0 … 6, bit n for the count n.
 using TCountSet = std::uint8_t;

@@ -4,9 +4,10 @@
 
 #include <chrono>
 
-#include "automaton/BoardPack.h"
-#include "automaton/FreePlane.h"
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/FreePlane.h"
+#include "automaton/objects/Separation.h"
 #include "automaton/search/SearchCnf.h"
 
 namespace {
@@ -73,7 +74,7 @@ TGridPattern Moved(const TGridPattern& cells, int dx, int dy) {
 // The solver's generations checked by stepping generation 0 on the free plane, then classified
 // there: a model that does either differently from the query is a fault of the encoding.
 TSearchResult Verify(const TSearchQuery& query, const std::vector<TGridPattern>& generations) {
-  const TPackRule rule = PackRule(query.Rule);
+  const TCountRule rule = CountRule(query.Rule);
   TFreePlane plane(generations[0]);
   for (int g = 1; g <= query.Period; ++g) {
     plane.Step(rule);
@@ -131,16 +132,14 @@ std::string QueryError(const TSearchQuery& query) {
   if ((query.Dx + query.Dy) % 2 != 0) {
     return "the shift's dx + dy must be even";
   }
-  if (query.Width < 1 || query.Height < 1 || query.Width > MostSide ||
-      query.Height > MostSide) {
+  if (query.Width < 1 || query.Height < 1 || query.Width > MostSide || query.Height > MostSide) {
     return "the box must be 1 to " + std::to_string(MostSide) + " cells each way";
   }
   if (query.MinCells < 1 || (query.MaxCells != 0 && query.MaxCells < query.MinCells)) {
     return "the cells must be at least 1, and the maximum no less than the minimum";
   }
-  if (query.Symmetry != NoSymmetry &&
-      (query.Symmetry < 0 || query.Symmetry >= SymmetryCount ||
-       !SymmetryKeepsMotion(query.Symmetry, query.Dx, query.Dy))) {
+  if (query.Symmetry != NoSymmetry && (query.Symmetry < 0 || query.Symmetry >= SymmetryCount ||
+                                       !SymmetryKeepsMotion(query.Symmetry, query.Dx, query.Dy))) {
     return "the symmetry must be 0 to 11 and take the shift to itself";
   }
   for (const auto* cells : {&query.Alive, &query.Dead}) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "automaton/GridCell.h"
-#include "automaton/Objects.h"
-#include "automaton/RuleSettings.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/grid/GridCell.h"
+#include "automaton/objects/ObjectClass.h"
 #include "automaton/search/RuleRange.h"
 
 // The search for spaceships and oscillators: is there a pattern inside a box of Width × Height

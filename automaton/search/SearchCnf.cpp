@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/grid/TriangleSymmetry.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ std::vector<int> PrimeFactors(int n) {
 
 }  // namespace
 
-TSearchCnf::TSearchCnf(CaDiCaL::Solver& solver, const TSearchQuery& query,
-                       TCellEncoding encoding, const std::vector<TGridCell>* mapping)
+TSearchCnf::TSearchCnf(CaDiCaL::Solver& solver, const TSearchQuery& query, TCellEncoding encoding,
+                       const std::vector<TGridCell>* mapping)
     : Solver(solver), Query(query) {
   Vars = 1 + query.Period * query.Width * query.Height;
   Solver.add(TrueLit);
@@ -213,8 +213,8 @@ std::vector<int> TSearchCnf::Counter(const std::vector<int>& lits, int most) {
 }
 
 void TSearchCnf::AddCellBounds() {
-  const int most = Query.MaxCells > 0 ? std::max(Query.MinCells, Query.MaxCells + 1)
-                                      : Query.MinCells;
+  const int most =
+      Query.MaxCells > 0 ? std::max(Query.MinCells, Query.MaxCells + 1) : Query.MinCells;
   if (most <= 1 && Query.MaxCells == 0) {
     if (Query.MinCells <= 0) {
       return;
@@ -231,7 +231,7 @@ void TSearchCnf::AddCellBounds() {
     const std::vector<int> atLeast = Counter(cells, most);
     if (Query.MinCells > 0) {
       Add({Query.MinCells <= static_cast<int>(atLeast.size()) ? atLeast[Query.MinCells - 1]
-                                                             : -TrueLit});
+                                                              : -TrueLit});
     }
     if (Query.MaxCells > 0 && Query.MaxCells < static_cast<int>(atLeast.size())) {
       Add({-atLeast[Query.MaxCells]});

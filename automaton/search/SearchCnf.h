@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "automaton/GridCell.h"
+#include "automaton/grid/GridCell.h"
 #include "automaton/search/CellClauses.h"
 #include "automaton/search/Search.h"
 

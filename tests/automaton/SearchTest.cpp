@@ -7,9 +7,10 @@
 #include <set>
 #include <thread>
 
-#include "automaton/BoardPack.h"
-#include "automaton/FreePlane.h"
-#include "automaton/TriangleSymmetry.h"
+#include "automaton/board/RuleSettings.h"
+#include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/FreePlane.h"
+#include "automaton/objects/Separation.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ TSearchQuery Query(TRuleBounds rule, int period, int dx, int dy, int width, int 
 void ExpectChecksOut(const TSearchQuery& query, const TSearchResult& result) {
   TFreePlane plane(result.Cells);
   for (int g = 1; g < query.Period && query.Dx == 0 && query.Dy == 0; ++g) {
-    plane.Step(PackRule(query.Rule));
+    plane.Step(CountRule(query.Rule));
     EXPECT_NE(plane.Cells(), result.Cells) << result.Class.Code << " repeats after " << g;
   }
   TFreePlane run(result.Cells);
   for (int g = 0; g < query.Period; ++g) {
-    run.Step(PackRule(query.Rule));
+    run.Step(CountRule(query.Rule));
   }
   TGridPattern moved;
   for (const TGridCell& cell : result.Cells) {
