@@ -29,6 +29,7 @@ enum TColumn { coDrawing, coKind, coPeriod, coMotion, coCells, coHeat, coCount, 
 struct TColumnSpec {
   // cppcheck-suppress unusedStructMember ; read in the constructor, which cppcheck misses
   const char* Title;
+  // cppcheck-suppress unusedStructMember ; likewise
   int Width;
 };
 
