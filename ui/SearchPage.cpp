@@ -179,7 +179,7 @@ void TSearchPage::ShowFields() {
     field->setEnabled(!Run);
   }
   Button3->setEnabled(!Run && makesObjects && even);
-  Button4->setEnabled(Run != nullptr);
+  Button4->setEnabled(Run != nullptr && !Shown.Stopping);
   if (Run) {
     return;
   }
@@ -216,8 +216,10 @@ void TSearchPage::Button4Click() {
   if (!Run) {
     return;
   }
+  // The solver stops at once; the thread may still be writing the question for a large box,
+  // so the page does not wait for it but notices its end at the next poll.
   Run->Cancel();
-  Run->Wait();
+  Shown.Stopping = true;
   Poll();
 }
 
@@ -235,6 +237,7 @@ void TSearchPage::Poll() {
   Shown.Seconds = Run->Seconds();
   if (finished) {
     Shown.Running = false;
+    Shown.Stopping = false;
     Shown.Outcome = Run->Outcome();
     Shown.Limited = Run->Limited();
     Shown.Error = Run->Error();

@@ -34,6 +34,9 @@ QString SearchStateText(const TSearchState& state) {
   if (!state.Error.empty()) {
     return QStringLiteral("探せません: %1").arg(QString::fromStdString(state.Error));
   }
+  if (state.Running && state.Stopping) {
+    return QStringLiteral("中止しています… 結果 %1 件 ・ %2 秒").arg(state.Results).arg(seconds);
+  }
   if (state.Running) {
     return QStringLiteral("探索中… 結果 %1 件 ・ %2 秒").arg(state.Results).arg(seconds);
   }

@@ -18,6 +18,7 @@ QString SymmetryText(int symmetry);
 // What the search is doing or how it ended, with the results found and the seconds taken.
 struct TSearchState {
   bool Running = false;
+  bool Stopping = false;  // 中止 was pressed, and the search has not ended yet
   TSearchOutcome Outcome = soNone;
   bool Limited = false;  // stopped after the most results the page lists
   std::size_t Results = 0;

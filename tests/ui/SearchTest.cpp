@@ -204,7 +204,9 @@ class SearchTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return w.Count() >= count + 3; }, 10000));
     QVERIFY(w.Page->Running());
     QTest::mouseClick(w.Page->Button4, Qt::LeftButton);
-    QVERIFY(!w.Page->Running());
+    QVERIFY(!w.Page->Button4->isEnabled());
+    // At once, though the page only sees it at its next poll; the bound is for a slow machine.
+    QVERIFY(QTest::qWaitFor([&] { return !w.Page->Running(); }, 5000));
     w.Main.N3Click();
     QCOMPARE(w.Page->State().Outcome, soCancelled);
     QCOMPARE(w.Page->Label13->text(), SearchStateText(w.Page->State()));
