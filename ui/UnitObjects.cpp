@@ -16,7 +16,6 @@
 #include "automaton/objects/ObjectClass.h"
 #include "platform/EventHandler.h"
 #include "platform/WindowFont.h"
-#include "ui/CensusPage.h"
 #include "ui/ColumnFit.h"
 #include "ui/ObjectShare.h"
 #include "ui/ObjectTexts.h"
