@@ -55,7 +55,10 @@ class TStop : public CaDiCaL::Terminator {
   text += what;
   text += ": cells";
   for (const TGridCell& cell : cells) {
-    text += " " + std::to_string(cell.X) + "," + std::to_string(cell.Y);
+    text += ' ';
+    text += std::to_string(cell.X);
+    text += ',';
+    text += std::to_string(cell.Y);
   }
   throw TSearchFault(text);
 }
