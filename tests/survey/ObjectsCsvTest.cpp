@@ -57,9 +57,9 @@ TEST(RunObjectsOnText, ListsTheBoardsObjectsInOrder) {
   ASSERT_TRUE(run.Done) << run.Output;
   EXPECT_EQ(run.Output, std::string(ObjectsCsvHeader) +
                             "\n"
-                            "xs6_0333,still,1,0,0,6,6,0.000,11,6,0\n"
-                            "xp2_0121,oscillator,2,0,0,3,3,6.000,31,10,0\n"
-                            ",dies,0,0,0,0,0,0.000,45,20,0\n");
+                            "xs6_0333,still,1,0,0,6,6,0.000,11,6,0,S3!/B-!01 132 rules\n"
+                            "xp2_0121,oscillator,2,0,0,3,3,6.000,31,10,0,S-!0/B3!01 96 rules\n"
+                            ",dies,0,0,0,0,0,0.000,45,20,0,\n");
   EXPECT_EQ(RunObjectsOnText("x = 0, y = 0\n!", {}).Output, std::string(ObjectsCsvHeader) + "\n");
 }
 
