@@ -38,8 +38,7 @@ std::string SearchCsvRow(const TSearchResult& result, bool rle) {
   for (const int value : {c.Period, c.Dx, c.Dy, c.MinCells}) {
     row += ',' + CsvNumber(value);
   }
-  row += ',' + result.Range.Text() + ' ' +
-         CsvNumber(static_cast<int>(result.Range.Rules().size())) + " rules";
+  row += ',' + RulesField(result.Range);
   if (rle) {
     row += ',' + Quoted(WritePatternRle(result.Cells, result.Rule, c.Code));
   }

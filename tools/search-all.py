@@ -46,7 +46,7 @@ def run(args):
                "--shift", f"{motion[0]},{motion[1]}", "--box", box, "--time-limit", str(limit)]
     done = subprocess.run(command, capture_output=True, text=True, check=False)
     if done.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed: {done.stderr.strip()}")
+        raise RuntimeError(f"{' '.join(command)} failed: {done.stderr.strip()}")
     rows = list(csv.DictReader(io.StringIO(done.stdout)))
     return bounds, period, motion, rows
 
@@ -83,7 +83,7 @@ def write_page(out, rules, results, box, limit, seconds, workers):
     for bounds, stays, births in rules:
         entries = sorted(by_rule.get(bounds, []), key=lambda e: (e[1], e[0]))
         ships = {}
-        oscillators = set()
+        oscillators = {}  # period: (fewest cells, row, how many)
         none = []
         unknown = []
         for period, motion, rows in entries:
@@ -97,7 +97,13 @@ def write_page(out, rules, results, box, limit, seconds, workers):
                 none.append(label)
             for r in objects:
                 if motion == (0, 0):
-                    oscillators.add(int(r["period"]))
+                    period_found = int(r["period"])
+                    cells = int(r["cells"])
+                    best = oscillators.get(period_found)
+                    count = 1 if best is None else best[2] + 1
+                    if best is None or cells < best[0]:
+                        best = (cells, r, count)
+                    oscillators[period_found] = (best[0], best[1], count)
                 else:
                     speed = census_all.ship_speed(int(r["dx"]), int(r["dy"]), int(r["period"]))
                     key = (speed, int(r["period"]), motion)
@@ -113,8 +119,9 @@ def write_page(out, rules, results, box, limit, seconds, workers):
         bound_text = ",".join(map(str, bounds))
         table.append(f"## {rule} ({bound_text})")
         table.append("")
-        table.append("Oscillator periods found: " +
-                     (", ".join(str(p) for p in sorted(oscillators)) or "none") + ".")
+        table.append("Oscillator periods found: " + (", ".join(
+            f"{p} ({oscillators[p][2]}, smallest `{oscillators[p][1]['code']}`)"
+            for p in sorted(oscillators)) or "none") + ".")
         if ships:
             table.append("")
             table.append("| speed | period | motion | ships | smallest | cells | RLE |")
@@ -132,6 +139,15 @@ def write_page(out, rules, results, box, limit, seconds, workers):
     lines.append(f"{ship_rules} of the {len(rules)} rules have a ship within the box.")
     lines.append("")
     Path(out).write_text("\n".join(lines + table), encoding="utf-8")
+    # Every object found, one row each, for what the page does not list.
+    with open(Path(out).with_suffix(".csv"), "w", encoding="utf-8", newline="") as raw:
+        writer = csv.writer(raw, lineterminator="\n")
+        writer.writerow(["rule", "code", "kind", "period", "dx", "dy", "cells", "rules"])
+        for bounds, period, motion, rows in sorted(results):
+            for r in rows:
+                if r["code"]:
+                    writer.writerow([",".join(map(str, bounds)), r["code"], r["kind"], r["period"],
+                                     r["dx"], r["dy"], r["cells"], r["rules"]])
 
 
 def main():

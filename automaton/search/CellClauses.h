@@ -12,8 +12,10 @@ using TCellClause = std::vector<int>;
 inline constexpr int CellPlaces = 8;
 
 enum TCellEncoding {
-  // The prime implicates of the table, chosen greedily to cover the rows it forbids: about a
-  // tenth of the clauses, each shorter, and every one still propagates as the table does.
+  // Prime implicates of the table, chosen greedily until they cover every row it forbids:
+  // 41 to 63 clauses of 3 to 8 literals for the rules tried, against 128 of 8. For the
+  // period-5 ship of (1, 2, 2, 3) in a 10 × 7 box the solver took 43 s with these and more
+  // than 200 s with the rows (one run each on a loaded machine), so the search uses these.
   ceMinimised,
   // One clause of all eight places for each of the 128 forbidden rows: what the field's own
   // tools write; kept to measure the minimised one against.

@@ -121,3 +121,18 @@ TRuleRange RuleRangeOf(const std::vector<TGridPattern>& phases, const TRuleBound
   }
   return range;
 }
+
+TRuleRange ObjectRuleRange(const TGridPattern& cells, const TRuleBounds& rule,
+                           const TObjectClass& found) {
+  const TCountRule countRule = CountRule(rule);
+  TFreePlane plane(cells);
+  for (int g = 0; g < found.SettlesAfter; ++g) {
+    plane.Step(countRule);
+  }
+  std::vector<TGridPattern> phases;
+  for (int g = 0; g < std::max(found.Period, 1); ++g) {
+    phases.push_back(plane.Cells());
+    plane.Step(countRule);
+  }
+  return RuleRangeOf(phases, rule);
+}

@@ -6,6 +6,7 @@
 
 #include "automaton/board/RuleSettings.h"
 #include "automaton/grid/GridCell.h"
+#include "automaton/objects/ObjectClass.h"
 
 // A set of live-neighbour counts 0 … 6, bit n for the count n.
 using TCountSet = std::uint8_t;
@@ -47,3 +48,8 @@ TRuleBounds IntervalRule(TCountSet survive, TCountSet birth);
 // first moved by the object's motion, which the counts do not depend on) stepped under `rule`.
 // Every phase is stepped once to see which cells live on.
 TRuleRange RuleRangeOf(const std::vector<TGridPattern>& phases, const TRuleBounds& rule);
+
+// The rule range of an object with a cycle as ClassifyObject found it (`found`, a still life, an
+// oscillator or a spaceship): its cells are stepped into the cycle and through one period.
+TRuleRange ObjectRuleRange(const TGridPattern& cells, const TRuleBounds& rule,
+                           const TObjectClass& found);

@@ -16,6 +16,8 @@
 // (Dx, Dy), with nothing born outside the box in any generation? Dx = Dy = 0 asks for an
 // oscillator of exactly that period (a still life for period 1); a motion asks for a spaceship
 // of exactly that period, not one that repeats sooner. The question is put to a SAT solver.
+// QueryError and SymmetryKeepsMotion are part of the automaton library itself; RunSearch is in
+// automaton_search, built only where the CaDiCaL library is found.
 
 // No symmetry asked for: any pattern.
 inline constexpr int NoSymmetry = -1;

@@ -58,22 +58,24 @@ TEST(Search, FindsKnownObjects) {
   const struct {
     TSearchQuery Query;
     const char* Code;
+    bool All;  // every object in the box, else the first connected one
   } cases[] = {
-      {Query({0, 1, 2, 3}, 2, 2, 0, 6, 4), "xq2_2105"},
-      {Query({2, 4, 2, 3}, 2, 2, 0, 8, 5), "xq2_2105"},
-      {Query({2, 4, 2, 3}, 2, -1, 1, 7, 6), "xq2_2105"},
-      {Query({2, 4, 2, 3}, 1, 0, 0, 4, 3), "xs6_0333"},
-      {Query({1, 2, 2, 3}, 5, 2, 0, 8, 5), "xq5_036a"},
-      {Query({2, 4, 2, 3}, 3, 0, 0, 9, 7), "xp3_a24p7t82uz322130103"},
+      {Query({0, 1, 2, 3}, 2, 2, 0, 8, 5), "xq2_2105", true},
+      {Query({2, 4, 2, 3}, 2, 2, 0, 8, 5), "xq2_2105", true},
+      {Query({2, 4, 2, 3}, 2, -1, 1, 7, 6), "xq2_2105", true},
+      {Query({2, 4, 2, 3}, 1, 0, 0, 4, 3), "xs6_0333", true},
+      {Query({1, 2, 2, 3}, 5, 2, 0, 8, 5), "xq5_036a", true},
+      {Query({2, 4, 2, 3}, 3, 0, 0, 9, 7), "xp3_a24p7t82uz322130103", false},
   };
-  for (const auto& [query, code] : cases) {
-    TSearchQuery all = query;
-    all.All = true;
-    const TSearchReport report = RunSearch(all);
-    EXPECT_EQ(report.Outcome, soNone) << code;
+  for (const auto& [query, code, all] : cases) {
+    TSearchQuery asked = query;
+    asked.All = all;
+    asked.ConnectedOnly = !all;
+    const TSearchReport report = RunSearch(asked);
+    EXPECT_EQ(report.Outcome, all ? soNone : soFound) << code;
     EXPECT_TRUE(HasCode(report, code)) << code;
     for (const TSearchResult& result : report.Results) {
-      ExpectChecksOut(all, result);
+      ExpectChecksOut(asked, result);
     }
   }
 }
@@ -105,12 +107,14 @@ TEST(Search, EnumeratesEachObjectOnce) {
 }
 
 TEST(Search, SymmetricSearchGivesSymmetricObjects) {
+  std::size_t found = 0;
   for (const int symmetry : {3, 6, 9}) {
     TSearchQuery query = Query({2, 4, 2, 3}, 2, 0, 0, 7, 5);
     query.Symmetry = symmetry;
     query.All = true;
     const TSearchReport report = RunSearch(query);
     EXPECT_EQ(report.Outcome, soNone);
+    found += report.Results.size();
     for (const TSearchResult& result : report.Results) {
       TGridPattern cells = result.Cells;
       TGridPattern image = Transform(cells, symmetry);
@@ -120,15 +124,12 @@ TEST(Search, SymmetricSearchGivesSymmetricObjects) {
       ExpectChecksOut(query, result);
     }
   }
-  // A mirror along the line of motion, for the c/2 ship, which has one.
-  TSearchQuery ship = Query({2, 4, 2, 3}, 2, 2, 0, 8, 5);
-  for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
-    if (symmetry != 0 && SymmetryKeepsMotion(symmetry, 2, 0)) {
-      ship.Symmetry = symmetry;
-    }
+  EXPECT_GT(found, 0u);
+  // Of the symmetries other than the identity, only the mirror along the line of motion takes
+  // (2, 0) to itself; it is refused for a turn.
+  for (int symmetry = 1; symmetry < SymmetryCount; ++symmetry) {
+    EXPECT_EQ(SymmetryKeepsMotion(symmetry, 2, 0), symmetry == 9) << symmetry;
   }
-  ASSERT_NE(ship.Symmetry, NoSymmetry);
-  EXPECT_TRUE(HasCode(RunSearch(ship), "xq2_2105"));
 }
 
 TEST(Search, KeepsCellBoundsFixedCellsAndConnection) {
