@@ -172,7 +172,7 @@ QStringList CommandRows(TMainForm& main, const TRuleBounds& rule) {
                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   if (lines.isEmpty() ||
       lines.takeFirst() !=
-          QStringLiteral("code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall")) {
+          QStringLiteral("code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall,rules")) {
     return {};
   }
   return lines;
@@ -229,7 +229,7 @@ class ObjectsTest : public QObject {
       std::vector<int> byWall(rows.size(), 0);
       for (const QString& line : lines) {
         const QStringList field = line.split(QLatin1Char(','));
-        QCOMPARE(field.size(), 11);
+        QCOMPARE(field.size(), 12);
         const TGridCell topLeft{field[8].toInt(), field[9].toInt()};
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const TObjectTally& r) {
           return std::any_of(r.Instances.begin(), r.Instances.end(),
