@@ -9,6 +9,7 @@
 
 #include "automaton/kernels/VectorPath.h"
 #include "cmake/ProgramIdentity.h"
+#include "survey/SearchCommandLine.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     const std::vector<std::string>& arguments) {
   TSurveyCommand command;
   std::vector<std::string> given;
+  std::vector<TSearchValue> searchValues;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
     if (argument == "--help" || argument == "-h") {
@@ -88,7 +90,7 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     if (argument == "--version") {
       return OnlyMode(smVersion);
     }
-    if (argument == "--objects" || argument == "--census") {
+    if (argument == "--objects" || argument == "--census" || IsSearchFlag(argument)) {
       if (Given(given, argument)) {
         return TCommandLineError{argument + " is given twice"};
       }
@@ -104,7 +106,8 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     if (name != "--seed" && name != "--boards" && name != "--generations" && name != "--threads" &&
-        name != "--rule" && name != "--soups" && name != "--first-soup" && name != "--density") {
+        name != "--rule" && name != "--soups" && name != "--first-soup" && name != "--density" &&
+        !IsSearchOption(name)) {
       return TCommandLineError{"unknown option '" + name + "'"};
     }
     if (Given(given, name)) {
@@ -120,6 +123,10 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
       return TCommandLineError{name + " needs a value"};
     }
     TSurveyOptions& options = command.Options;
+    if (IsSearchOption(name) || (name == "--rule" && Given(given, "--search"))) {
+      searchValues.push_back({name, value});
+      continue;
+    }
     if (name == "--rule") {
       const auto rule = ReadRule(value);
       if (!rule) {
@@ -169,6 +176,13 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     }
   }
   const bool objects = Given(given, "--objects");
+  if (Given(given, "--search")) {
+    return SearchCommand(command, given, searchValues);
+  }
+  if (const auto searchOnly = std::find_if(given.begin(), given.end(), IsSearchOnly);
+      searchOnly != given.end()) {
+    return TCommandLineError{*searchOnly + " belongs to the search and needs --search"};
+  }
   if (Given(given, "--census")) {
     return CensusCommand(command, given, objects);
   }
@@ -199,6 +213,10 @@ std::string UsageText() {
          "       trilife-survey --objects --rule LL,LU,EL,EU [--generations G] < board.rle\n"
          "       trilife-survey --census --rule LL,LU,EL,EU [--soups N] [--first-soup K]\n"
          "                      [--seed S] [--density D] [--generations G] [--threads T]\n"
+         "       trilife-survey --search --rule LL,LU,EL,EU[;...] | --births EL,EU\n"
+         "                      --period P --shift DX,DY --box W,H [--cells MIN,MAX]\n"
+         "                      [--every-phase] [--symmetry S] [--all] [--connected]\n"
+         "                      [--time-limit SECONDS] [--rle]\n"
          "       trilife-survey --help | --version\n"
          "\n"
          "The first form runs every rule set, each bound 0 to 6, on S random boards (one\n"
@@ -227,7 +245,8 @@ std::string UsageText() {
          "  --census         with --rule: the census of the rule's soups\n"
          "  --soups N        soups in the census, 1 to 1000000000000 (10000)\n"
          "  --first-soup K   the census's first soup, 0 to 1000000000000000 (0)\n"
-         "  --density D      one triangle in D alive in a soup, 1 to 10 (2)\n";
+         "  --density D      one triangle in D alive in a soup, 1 to 10 (2)\n" +
+         SearchUsageText();
 }
 
 std::string VersionText() {

@@ -7,6 +7,7 @@
 
 #include "automaton/board/RuleSettings.h"
 #include "automaton/census/Census.h"
+#include "automaton/search/Search.h"
 #include "automaton/survey/Survey.h"
 
 // What trilife-survey was asked to do.
@@ -17,6 +18,7 @@ enum TSurveyMode {
   smHelp,
   smVersion,
   smCensus,  // the census of one rule's random soups, as CSV
+  smSearch,  // the search for ships and oscillators of one rule or many, as CSV
 };
 
 struct TSurveyCommand {
@@ -28,6 +30,11 @@ struct TSurveyCommand {
   TCensusOptions Census;
   std::uint64_t Soups = 10000;
   std::uint64_t FirstSoup = 0;
+  // For smSearch: the query (its rule replaced by each of Rules in turn) and whether each
+  // result's RLE is written too.
+  TSearchQuery Search;
+  std::vector<TRuleBounds> Rules;
+  bool Rle = false;
 };
 
 // One line saying what is wrong with the command line.

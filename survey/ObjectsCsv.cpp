@@ -20,7 +20,11 @@ std::string_view ObjectKindName(TObjectKind kind) {
   return "no_repeat";
 }
 
-std::string ObjectsCsvRow(const TBoardObject& object) {
+std::string RulesField(const TRuleRange& range) {
+  return range.Text() + ' ' + CsvNumber(static_cast<int>(range.Rules().size())) + " rules";
+}
+
+std::string ObjectsCsvRow(const TBoardObject& object, const TRuleBounds& rule) {
   const TObjectClass& c = object.Class;
   const TGridCell topLeft = object.Cells.empty() ? TGridCell{} : object.Cells.front();
   std::string row = c.Code + ',' + std::string(ObjectKindName(c.Kind)) + ',';
@@ -29,12 +33,17 @@ std::string ObjectsCsvRow(const TBoardObject& object) {
   }
   row += CsvNumber(c.Heat, std::chars_format::fixed, 3) + ',';
   row += CsvNumber(topLeft.X) + ',' + CsvNumber(topLeft.Y) + ',' + (object.ByWall ? '1' : '0');
+  row += ',';
+  if (!c.Code.empty()) {
+    row += RulesField(ObjectRuleRange(object.Cells, rule, c));
+  }
   return row;
 }
 
-void WriteObjectsCsv(std::ostream& out, std::span<const TBoardObject> objects) {
+void WriteObjectsCsv(std::ostream& out, std::span<const TBoardObject> objects,
+                     const TRuleBounds& rule) {
   out << ObjectsCsvHeader << '\n';
   for (const TBoardObject& object : objects) {
-    out << ObjectsCsvRow(object) << '\n';
+    out << ObjectsCsvRow(object, rule) << '\n';
   }
 }

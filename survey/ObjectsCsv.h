@@ -6,17 +6,24 @@
 #include <string_view>
 
 #include "automaton/objects/BoardObjects.h"
+#include "automaton/search/RuleRange.h"
 
 inline constexpr std::string_view ObjectsCsvHeader =
-    "code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall";
+    "code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall,rules";
 
 // "still", "oscillator", "spaceship", "dies", "grows" or "no_repeat".
 std::string_view ObjectKindName(TObjectKind kind);
 
+// The rule range as a field: its text and how many distinct interval rules it holds,
+// "S1!0235/B2!0134 1 rules".
+std::string RulesField(const TRuleRange& range);
+
 // One row, numbers written the same in every locale: the heat with three decimals, x and y the
-// object's top-left cell in the RLE grid (its least y, then its least x), by_wall 0 or 1. The
-// code is empty for an object with no cycle.
-std::string ObjectsCsvRow(const TBoardObject& object);
+// object's top-left cell in the RLE grid (its least y, then its least x), by_wall 0 or 1, rules
+// the interval rules it works in (RulesField). The code and rules are empty for an object
+// with no cycle.
+std::string ObjectsCsvRow(const TBoardObject& object, const TRuleBounds& rule);
 
 // The header and one row per object, each line ended by "\n".
-void WriteObjectsCsv(std::ostream& out, std::span<const TBoardObject> objects);
+void WriteObjectsCsv(std::ostream& out, std::span<const TBoardObject> objects,
+                     const TRuleBounds& rule);

@@ -20,6 +20,9 @@
 #include "survey/Console.h"
 #include "survey/ObjectsRun.h"
 #include "survey/RuleRun.h"
+#ifdef TRILIFE_HAVE_SEARCH
+#include "survey/SearchRun.h"
+#endif
 
 namespace {
 
@@ -137,6 +140,13 @@ int Run(const std::vector<std::string>& arguments) {
       return WriteObjects(command);
     case smCensus:
       return WriteCensus(command);
+    case smSearch:
+#ifdef TRILIFE_HAVE_SEARCH
+      return WriteSearch(command);
+#else
+      std::cerr << "trilife-survey: search not built (it needs the CaDiCaL library)\n";
+      return UsageError;
+#endif
     case smAtlas:
       break;
   }

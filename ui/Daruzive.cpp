@@ -230,6 +230,8 @@ void TMainForm::C4Click() {
             [this](const TGridPattern& cells) { SetOutline(cells); });
     connect(FormObjects, &TFormObjects::PlaceWanted, this,
             [this](const TGridPattern& cells) { RunGuarded([&] { PlaceObject(cells); }); });
+    // The 探索 page reads the rule when a search starts, as a tick reads it.
+    FormObjects->SetRuleSource([this] { return Settings().Bounds; });
     followSettings();
   }
   FormObjects->show();
