@@ -55,9 +55,14 @@ TGridCell CellAtPixel(const TPlaneGeometry& geometry, int x, int y) {
   // a multiple of a half, exact in doubles, as the board's hit test counts in half pixels.
   const double px = x + 0.5 - geometry.Origin.X;
   const double py = y + 0.5 - geometry.Origin.Y;
-  const int row = static_cast<int>(std::floor(py / rowHeight));
+  // A view panned past the grid's range of ints sees its edge rows and columns.
+  const auto toInt = [](double value) {
+    constexpr double Edge = 1 << 30;
+    return static_cast<int>(std::clamp(std::floor(value), -Edge, Edge));
+  };
+  const int row = toInt(py / rowHeight);
   const double down = py - rowHeight * row;
-  const int right = static_cast<int>(std::floor(px / halfWidth));
+  const int right = toInt(px / halfWidth);
   // Of the two triangles whose boxes hold the point, the one it lies further inside: strictly
   // inside exactly one, except on an edge between them, which goes to the left one.
   TGridCell best{right - 1, row};
