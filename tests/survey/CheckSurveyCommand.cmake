@@ -130,7 +130,7 @@ endif()
 file(WRITE ${input} "x = 56, y = 28\n11$18b2obo!\n")
 run_survey(--objects --rule 2,4,2,4)
 if(NOT (code EQUAL 0 AND out MATCHES
-    "^code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall,rules\nxp2_[0-9a-z]+,oscillator,2,0,0,3,3,6\\.000,18,11,0,S[-0-9]+![0-9]*/B[-0-9]+![0-9]+ [0-9]+ rules\n$"))
+    "^code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall,rules,speed,box_width,box_height,mod,volatility,strict_volatility,cell_periods\nxp2_[0-9a-z]+,oscillator,2,0,0,3,3,6\\.000,18,11,0,S[-0-9]+![0-9]*/B[-0-9]+![0-9]+ [0-9]+ rules,,3,2,1,1\\.000,1\\.000,2:6\n$"))
   fail("--objects exited with ${code} and wrote: ${out}${err}")
 endif()
 run_survey(--objects --rule 2,4,0,2)

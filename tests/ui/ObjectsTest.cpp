@@ -172,7 +172,8 @@ QStringList CommandRows(TMainForm& main, const TRuleBounds& rule) {
                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   if (lines.isEmpty() ||
       lines.takeFirst() !=
-          QStringLiteral("code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall,rules")) {
+          QStringLiteral("code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall,rules,speed,"
+                         "box_width,box_height,mod,volatility,strict_volatility,cell_periods")) {
     return {};
   }
   return lines;
@@ -199,7 +200,8 @@ class ObjectsTest : public QObject {
   void theListIsTheBoardsObjects() {
     TObjectWindows w;
     QVERIFY(w.Open());
-    QCOMPARE(w.Main.C1->actions(), (QList<QAction*>{w.Main.C2, w.Main.C3, w.Main.C4}));
+    QCOMPARE(w.Main.C1->actions(),
+             (QList<QAction*>{w.Main.C2, w.Main.C3, w.Main.C4, w.Main.C5}));
     QCOMPARE(w.Main.C4->text(), QStringLiteral("物体(&O)"));
     QCOMPARE(w.Objects->windowTitle(), QStringLiteral("物体"));
     CompareWithFindObjects(w);
@@ -229,7 +231,7 @@ class ObjectsTest : public QObject {
       std::vector<int> byWall(rows.size(), 0);
       for (const QString& line : lines) {
         const QStringList field = line.split(QLatin1Char(','));
-        QCOMPARE(field.size(), 12);
+        QCOMPARE(field.size(), 19);
         const TGridCell topLeft{field[8].toInt(), field[9].toInt()};
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const TObjectTally& r) {
           return std::any_of(r.Instances.begin(), r.Instances.end(),
