@@ -1,6 +1,6 @@
 // How late the main window's ticks come while the rule atlas surveys on its other threads,
 // while the objects window finds the board's objects on its own thread after every tick, and
-// while its 図鑑 page takes a census.
+// while its 図鑑 page takes a census, and while its 探索 page searches.
 //
 //   build/bench/bench_tick_lateness [SECONDS]      (default 10; offscreen unless
 //                                                    QT_QPA_PLATFORM says otherwise)
@@ -10,9 +10,11 @@
 // SECONDS with the atlas closed and the objects window open, then for SECONDS with a census of
 // the rule 0, 5, 3, 6 running on its 図鑑 page (a rule whose soups settle into a different
 // object nearly every time, so that the page's list grows fastest), started again when it
-// ends. A tick's lateness is how much longer than the interval it came after the one before.
+// ends, then for SECONDS with a search on its 探索 page (ships of period 6 moving (2, 0) in a
+// box of 40 × 30 under 2, 3, 2, 3, which runs far longer), where the search engine is built.
+// A tick's lateness is how much longer than the interval it came after the one before.
 // Prints the ticks, the median and the largest lateness of each stretch, the surveys
-// completed, the lists of objects shown and the soups of the censuses.
+// completed, the lists of objects shown, the soups of the censuses and the searches started.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +27,9 @@
 #include "platform/SpinEdit.h"
 #include "platform/Timer.h"
 #include "ui/CensusPage.h"
+#ifdef TRILIFE_SEARCH_PAGE
+#include "ui/SearchPage.h"
+#endif
 #include "ui/Daruzive.h"
 #include "ui/UnitAtlas.h"
 #include "ui/UnitConfig.h"
@@ -37,6 +42,7 @@ struct TStretch {
   int Surveys = 0;
   int Lists = 0;
   std::uint64_t Soups = 0;
+  int Searches = 0;
 };
 
 void Report(const char* name, TStretch stretch) {
@@ -48,9 +54,9 @@ void Report(const char* name, TStretch stretch) {
   std::sort(late.begin(), late.end());
   std::printf(
       "%-16s %4zu ticks, lateness median %6.2f ms, largest %6.2f ms, surveys %d, lists %d, "
-      "soups %llu\n",
+      "soups %llu, searches %d\n",
       name, late.size(), late[late.size() / 2], late.back(), stretch.Surveys, stretch.Lists,
-      static_cast<unsigned long long>(stretch.Soups));
+      static_cast<unsigned long long>(stretch.Soups), stretch.Searches);
 }
 
 }  // namespace
@@ -130,10 +136,32 @@ int main(int argc, char** argv) {
   });
   census.Soups += page->ShownSummary().Soups();
   page->Button2Click();
+#ifdef TRILIFE_SEARCH_PAGE
+  TStretch search;
+  stretch = &search;
+  config.SetBounds({2, 3, 2, 3});
+  objects->PageControl1->setCurrentWidget(objects->TabSheet3);
+  TSearchPage* searchPage = objects->TabSheet3;
+  searchPage->SpinEdit2->SetValue(6);
+  searchPage->SpinEdit3->SetValue(2);
+  searchPage->SpinEdit4->SetValue(0);
+  searchPage->SpinEdit5->SetValue(40);
+  searchPage->SpinEdit6->SetValue(30);
+  runFor(seconds * 1000, [&] {
+    if (!searchPage->Running()) {
+      ++search.Searches;
+      searchPage->Button3Click();
+    }
+  });
+  searchPage->Button4Click();
+#endif
   form.N3Click();
   Report("alone", alone);
   Report("with the atlas", surveying);
   Report("with the objects", listing);
   Report("with the census", census);
+#ifdef TRILIFE_SEARCH_PAGE
+  Report("with the search", search);
+#endif
   return 0;
 }

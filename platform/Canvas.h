@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 // Colours by the names the program draws with. clBtnFace and clWindowText are system colours
@@ -30,4 +32,9 @@ class TCanvas {
   // Draws a straight line from (x0, y0) to (x1, y1) in pixels over what is there, `width`
   // pixels wide with round ends, in `color`; the font colour stays as it was.
   virtual void LineOut(int x0, int y0, int x1, int y1, TColor color, int width) = 0;
+
+  // Puts width × height pixels, row by row, each an opaque 0xFFRRGGBB, over what is there with
+  // the first at (x, y); `pixels` holds at least width × height of them.
+  virtual void PixelsOut(int x, int y, int width, int height,
+                         std::span<const std::uint32_t> pixels) = 0;
 };

@@ -179,6 +179,18 @@ void TQtCanvas::LineOut(int x0, int y0, int x1, int y1, TColor color, int width)
   PainterPenStale = true;  // the text's pen is set again before the next drawText
 }
 
+void TQtCanvas::PixelsOut(int x, int y, int width, int height,
+                          std::span<const std::uint32_t> pixels) {
+  if (Painter == nullptr || width <= 0 || height <= 0 ||
+      pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    return;
+  }
+  // The pixels are lent to the image, not copied; it lives only for this call.
+  const QImage image(reinterpret_cast<const uchar*>(pixels.data()), width, height,
+                     static_cast<qsizetype>(width) * 4, QImage::Format_RGB32);
+  Painter->drawImage(QPoint(x, y), image);
+}
+
 void TQtCanvas::FontChanged() {
   const QFontMetrics metrics(TextFont);
   Ascent = metrics.ascent();

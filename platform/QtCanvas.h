@@ -57,6 +57,8 @@ class TQtCanvas final : public TCanvas {
   void SetBrushStyle(TBrushStyle style) override;
   void TextOut(int x, int y, std::string_view text) override;
   void LineOut(int x0, int y0, int x1, int y1, TColor color, int width) override;
+  void PixelsOut(int x, int y, int width, int height,
+                 std::span<const std::uint32_t> pixels) override;
 
   // For a palette change of the window; a colour already set follows the new palette.
   void SetPalette(const QPalette& palette);

@@ -9,6 +9,7 @@
 
 #include "automaton/kernels/VectorPath.h"
 #include "cmake/ProgramIdentity.h"
+#include "survey/SearchCommandLine.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     const std::vector<std::string>& arguments) {
   TSurveyCommand command;
   std::vector<std::string> given;
+  std::vector<TSearchValue> searchValues;
+  std::optional<std::string> symmetryText;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
     if (argument == "--help" || argument == "-h") {
@@ -118,7 +121,8 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     if (argument == "--version") {
       return OnlyMode(smVersion);
     }
-    if (argument == "--objects" || argument == "--census" || argument == "--merge") {
+    if (argument == "--objects" || argument == "--census" || argument == "--merge" ||
+        IsSearchFlag(argument)) {
       if (Given(given, argument)) {
         return TCommandLineError{argument + " is given twice"};
       }
@@ -140,7 +144,7 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     const std::string name = argument.substr(0, equals);
     if (name != "--seed" && name != "--boards" && name != "--generations" && name != "--threads" &&
         name != "--rule" && name != "--soups" && name != "--first-soup" && name != "--density" &&
-        name != "--symmetry" && name != "--soup") {
+        name != "--symmetry" && name != "--soup" && !IsSearchOption(name)) {
       return TCommandLineError{"unknown option '" + name + "'"};
     }
     if (Given(given, name)) {
@@ -156,6 +160,13 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
       return TCommandLineError{name + " needs a value"};
     }
     TSurveyOptions& options = command.Options;
+    if (name == "--symmetry") {
+      symmetryText = value;  // the search's or the census's, as the mode says
+    }
+    if (IsSearchOption(name) || (name == "--rule" && Given(given, "--search"))) {
+      searchValues.push_back({name, value});
+      continue;
+    }
     if (name == "--rule") {
       const auto rule = ReadRule(value);
       if (!rule) {
@@ -164,15 +175,6 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
       }
       command.Mode = smRule;
       command.Rule = *rule;
-      continue;
-    }
-    if (name == "--symmetry") {
-      const auto symmetry = SoupSymmetryNamed(value);
-      if (!symmetry) {
-        return TCommandLineError{"--symmetry takes one of " + SymmetryNames() + ", not '" + value +
-                                 "'"};
-      }
-      command.Census.Symmetry = *symmetry;
       continue;
     }
     const struct {
@@ -217,6 +219,24 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     }
   }
   const bool objects = Given(given, "--objects");
+  if (Given(given, "--search")) {
+    return SearchCommand(command, given, searchValues);
+  }
+  // The census's --symmetry, taken by the search above when it is one.
+  if (symmetryText) {
+    const auto symmetry = SoupSymmetryNamed(*symmetryText);
+    if (!symmetry) {
+      return TCommandLineError{"--symmetry takes one of " + SymmetryNames() + ", not '" +
+                               *symmetryText + "'"};
+    }
+    command.Census.Symmetry = *symmetry;
+  }
+  if (const auto searchOnly = std::find_if(
+          given.begin(), given.end(),
+          [](const std::string& name) { return IsSearchOnly(name) && name != "--symmetry"; });
+      searchOnly != given.end()) {
+    return TCommandLineError{*searchOnly + " belongs to the search and needs --search"};
+  }
   if (Given(given, "--merge")) {
     if (given.size() > 1) {
       return TCommandLineError{(given.front() == "--merge" ? given[1] : given.front()) +
@@ -269,6 +289,10 @@ std::string UsageText() {
          "       trilife-survey --soup N --rule LL,LU,EL,EU [--seed S] [--density D]\n"
          "                      [--symmetry Y]\n"
          "       trilife-survey --merge FILE...\n"
+         "       trilife-survey --search --rule LL,LU,EL,EU[;...] | --births EL,EU\n"
+         "                      --period P --shift DX,DY --box W,H [--cells MIN,MAX]\n"
+         "                      [--every-phase] [--symmetry S] [--all] [--connected]\n"
+         "                      [--time-limit SECONDS] [--rle]\n"
          "       trilife-survey --help | --version\n"
          "\n"
          "The first form runs every rule set, each bound 0 to 6, on S random boards (one\n"
@@ -297,17 +321,20 @@ std::string UsageText() {
          "                   a live triangle stays when LL <= live neighbours < LU, an empty\n"
          "                   one is born when EL <= live neighbours < EU\n"
          "  --objects        with --rule: the objects, one CSV row each:\n"
-         "                   code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall\n"
+         "                   code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall,\n"
+         "                   speed,box_width,box_height,mod,volatility,strict_volatility,\n"
+         "                   cell_periods\n"
          "  --census         with --rule: the census of the rule's soups\n"
          "  --soups N        soups in the census, 1 to 1000000000000 (10000)\n"
          "  --first-soup K   the census's first soup, 0 to 1000000000000000 (0)\n"
          "  --density D      one triangle in D alive in a soup, 1 to 10 (2)\n"
-         "  --symmetry Y     the soups' symmetry (C1), one of\n"
+         "  --symmetry Y     with --census or --soup: the soups' symmetry (C1), one of\n"
          "                   " +
          SymmetryNames(7, "\n                   ") +
          "\n"
          "  --soup N         one soup's number, 0 to 1000000000000000\n"
-         "  --merge          census files to add up, named after it\n";
+         "  --merge          census files to add up, named after it\n" +
+         SearchUsageText();
 }
 
 std::string VersionText() {

@@ -7,6 +7,7 @@
 
 #include "automaton/board/RuleSettings.h"
 #include "automaton/census/Census.h"
+#include "automaton/search/Search.h"
 #include "automaton/survey/Survey.h"
 
 // What trilife-survey was asked to do.
@@ -19,6 +20,7 @@ enum TSurveyMode {
   smCensus,  // the census of one rule's random soups, as CSV
   smSoup,    // one soup of a census, as RLE
   smMerge,   // census files added up into one
+  smSearch,  // the search for ships and oscillators of one rule or many, as CSV
 };
 
 struct TSurveyCommand {
@@ -32,6 +34,11 @@ struct TSurveyCommand {
   std::uint64_t FirstSoup = 0;
   std::uint64_t Soup = 0;          // for smSoup, with the rule, seed, density and symmetry
   std::vector<std::string> Files;  // for smMerge
+  // For smSearch: the query (its rule replaced by each of Rules in turn) and whether each
+  // result's RLE is written too.
+  TSearchQuery Search;
+  std::vector<TRuleBounds> Rules;
+  bool Rle = false;
 };
 
 // One line saying what is wrong with the command line.

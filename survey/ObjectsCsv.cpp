@@ -1,6 +1,34 @@
 #include "survey/ObjectsCsv.h"
 
+#include <map>
+
 #include "survey/CsvNumber.h"
+
+namespace {
+
+std::string Share(const std::optional<double>& share) {
+  return share ? CsvNumber(*share, std::chars_format::fixed, 3) : std::string();
+}
+
+std::string IdentityFields(const TIdentity& identity) {
+  const bool cycle = HasCycle(identity.Class.Kind);
+  std::string fields = SpeedText(identity.Speed) + ',';
+  fields += cycle ? CsvNumber(identity.Box.Width()) + ',' + CsvNumber(identity.Box.Height()) : ",";
+  fields += ',' + CsvNumber(identity.Mod) + ',' + Share(identity.Volatility) + ',' +
+            Share(identity.StrictVolatility) + ',';
+  std::map<int, int> periods;
+  for (const TCellPeriod& cell : identity.CellPeriods) {
+    ++periods[cell.Period];
+  }
+  const char* separator = "";
+  for (const auto& [period, count] : periods) {
+    fields += separator + CsvNumber(period) + ':' + CsvNumber(count);
+    separator = ";";
+  }
+  return fields;
+}
+
+}  // namespace
 
 std::string_view ObjectKindName(TObjectKind kind) {
   switch (kind) {
@@ -20,7 +48,12 @@ std::string_view ObjectKindName(TObjectKind kind) {
   return "no_repeat";
 }
 
-std::string ObjectsCsvRow(const TBoardObject& object) {
+std::string RulesField(const TRuleRange& range) {
+  return range.Text() + ' ' + CsvNumber(static_cast<int>(range.Rules().size())) + " rules";
+}
+
+std::string ObjectsCsvRow(const TBoardObject& object, const TRuleBounds& rule,
+                          const TIdentity& identity) {
   const TObjectClass& c = object.Class;
   const TGridCell topLeft = object.Cells.empty() ? TGridCell{} : object.Cells.front();
   std::string row = c.Code + ',' + std::string(ObjectKindName(c.Kind)) + ',';
@@ -29,12 +62,18 @@ std::string ObjectsCsvRow(const TBoardObject& object) {
   }
   row += CsvNumber(c.Heat, std::chars_format::fixed, 3) + ',';
   row += CsvNumber(topLeft.X) + ',' + CsvNumber(topLeft.Y) + ',' + (object.ByWall ? '1' : '0');
-  return row;
+  row += ',';
+  if (!c.Code.empty()) {
+    row += RulesField(ObjectRuleRange(object.Cells, rule, c));
+  }
+  return row + ',' + IdentityFields(identity);
 }
 
-void WriteObjectsCsv(std::ostream& out, std::span<const TBoardObject> objects) {
+void WriteObjectsCsv(std::ostream& out, std::span<const TBoardObject> objects,
+                     const TRuleBounds& rule) {
   out << ObjectsCsvHeader << '\n';
   for (const TBoardObject& object : objects) {
-    out << ObjectsCsvRow(object) << '\n';
+    out << ObjectsCsvRow(object, rule, IdentifyClassified(object.Cells, object.Class, rule))
+        << '\n';
   }
 }

@@ -20,6 +20,6 @@ TObjectsRun RunObjectsOnText(std::string_view text, const TRuleBounds& rule,
             "there are no separate objects"};
   }
   std::ostringstream csv;
-  WriteObjectsCsv(csv, FindObjects(std::get<TRlePattern>(read).Board, rule, limits));
+  WriteObjectsCsv(csv, FindObjects(std::get<TRlePattern>(read).Board, rule, limits), rule);
   return {true, csv.str()};
 }

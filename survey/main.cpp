@@ -23,6 +23,9 @@
 #include "survey/Console.h"
 #include "survey/ObjectsRun.h"
 #include "survey/RuleRun.h"
+#ifdef TRILIFE_HAVE_SEARCH
+#include "survey/SearchRun.h"
+#endif
 
 namespace {
 
@@ -197,6 +200,13 @@ int Run(const std::vector<std::string>& arguments) {
       return WriteSoup(command);
     case smMerge:
       return WriteMerge(command);
+    case smSearch:
+#ifdef TRILIFE_HAVE_SEARCH
+      return WriteSearch(command);
+#else
+      std::cerr << "trilife-survey: search not built (it needs the CaDiCaL library)\n";
+      return UsageError;
+#endif
     case smAtlas:
       break;
   }

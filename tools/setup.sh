@@ -12,6 +12,7 @@ source tools/lib/packages.sh
 
 build_packages=(
   cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcadical-dev
   fonts-ipafont-gothic
 )
 # The tests and the checks of tools/: the window scripts are Python (standard library only) and

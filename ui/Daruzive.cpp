@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "automaton/board/Seeding.h"
+#include "automaton/objects/BoardObjects.h"
 #include "cmake/ProgramIdentity.h"
 #include "platform/EventHandler.h"
 #include "platform/LabeledEdit.h"
@@ -21,6 +22,7 @@
 #include "ui/UnitAtlas.h"
 #include "ui/UnitConfig.h"
 #include "ui/UnitObjects.h"
+#include "ui/UnitPlane.h"
 #include "view/BoardView.h"
 #include "view/GridTriangles.h"
 
@@ -126,6 +128,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   C2 = MakeItem(C1, "C2", QStringLiteral("設定(&C)"));
   C3 = MakeItem(C1, "C3", QStringLiteral("ルール地図(&M)"));
   C4 = MakeItem(C1, "C4", QStringLiteral("物体(&O)"));
+  C5 = MakeItem(C1, "C5", QStringLiteral("平面(&P)"));
 
   BindHandler(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
   BindHandler(N2, &QAction::triggered, this, &TMainForm::N2Click);
@@ -135,6 +138,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   BindHandler(C2, &QAction::triggered, this, &TMainForm::C2Click);
   BindHandler(C3, &QAction::triggered, this, &TMainForm::C3Click);
   BindHandler(C4, &QAction::triggered, this, &TMainForm::C4Click);
+  BindHandler(C5, &QAction::triggered, this, &TMainForm::C5Click);
   BindHandler(E2, &QAction::triggered, this, &TMainForm::E2Click);
   BindHandler(E3, &QAction::triggered, this, &TMainForm::E3Click);
   BindHandler(E4, &QAction::triggered, this, &TMainForm::E4Click);
@@ -230,11 +234,26 @@ void TMainForm::C4Click() {
             [this](const TGridPattern& cells) { SetOutline(cells); });
     connect(FormObjects, &TFormObjects::PlaceWanted, this,
             [this](const TGridPattern& cells) { RunGuarded([&] { PlaceObject(cells); }); });
+    // The 探索 page reads the rule when a search starts, as a tick reads it.
+    FormObjects->SetRuleSource([this] { return Settings().Bounds; });
     followSettings();
   }
   FormObjects->show();
   FormObjects->raise();
   FormObjects->activateWindow();
+}
+
+// The plane opens first with the board's living pattern; later it shows what it was left with.
+void TMainForm::C5Click() {
+  if (!FormPlane) {
+    FormPlane = new TFormPlane(
+        this, [this] { return Settings().Bounds; }, [this] { return LivingCells(Board); });
+    FormPlane->OpenWith(LivingCells(Board));
+    return;
+  }
+  FormPlane->show();
+  FormPlane->raise();
+  FormPlane->activateWindow();
 }
 
 void TMainForm::SetOutline(std::vector<TGridCell> cells) {

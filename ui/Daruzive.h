@@ -24,6 +24,7 @@ class QPushButton;
 class TFormAtlas;
 class TFormConfig;
 class TFormObjects;
+class TFormPlane;
 class TLabeledEdit;
 class TPopulationPlot;
 class TTimer;
@@ -58,6 +59,7 @@ class TMainForm : public TForm {
   void C2Click();
   void C3Click();  // ルール地図
   void C4Click();  // 物体
+  void C5Click();  // 平面
   void E2Click();  // 元に戻す
   void E3Click();  // やり直し
   void E4Click();  // コピー
@@ -67,6 +69,7 @@ class TMainForm : public TForm {
   const TPopulationHistory& History() const { return PopulationHistory; }
   TFormAtlas* Atlas() const { return FormAtlas; }
   TFormObjects* Objects() const { return FormObjects; }
+  TFormPlane* Plane() const { return FormPlane; }
   // The censuses of this session, which the objects window takes and the atlas tells of.
   const TCensusBook& Censuses() const { return CensusBook; }
 
@@ -104,6 +107,7 @@ class TMainForm : public TForm {
   QAction* C2;
   QAction* C3;
   QAction* C4;
+  QAction* C5;
   TPopulationPlot* Plot;
 
  signals:
@@ -134,6 +138,7 @@ class TMainForm : public TForm {
   TFormConfig* FormConfig = nullptr;
   TFormAtlas* FormAtlas = nullptr;       // made when first opened
   TFormObjects* FormObjects = nullptr;   // made when first opened
+  TFormPlane* FormPlane = nullptr;       // made when first opened
   TGridPattern OutlineCells;             // drawn over the board, for the objects window
   TCensusBook CensusBook;                // for the session, in memory only
   QPointer<QMessageBox> PasteRefusal;    // while it is open

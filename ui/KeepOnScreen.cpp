@@ -13,12 +13,11 @@ TPixelRect PixelRect(const QRect& rect) {
   return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-// The window's frame on the screen, with the margins the frame has or will have.
+}  // namespace
+
 QRect FrameOf(const QWidget& window) {
   return window.geometry().marginsAdded(FrameMargins(window));
 }
-
-}  // namespace
 
 QScreen* ScreenOf(const QWidget& window) {
   QScreen* screen = QGuiApplication::screenAt(FrameOf(window).center());
@@ -59,4 +58,23 @@ void KeepBeside(QWidget& window, const QWidget& anchor, const QRect& avoid) {
   const TPixelRect placed = PlaceBeside(PixelRect(frame), PixelRect(beside),
                                         PixelRect(screen->availableGeometry()), PixelRect(avoid));
   window.move(window.pos() + QPoint(placed.Left - frame.x(), placed.Top - frame.y()));
+}
+
+QPoint PlaceOff(QWidget& window, QPoint home, QSize size, const QWidget& anchor) {
+  const QScreen* screen = ScreenOf(anchor);
+  const QMargins margins = FrameMargins(window);
+  if (screen == nullptr) {
+    window.resize(size);
+    return FrameOf(window).topLeft();
+  }
+  const TPixelRect placed =
+      PlaceOffAnchor({home.x(), home.y()},
+                     {size.width() + margins.left() + margins.right(),
+                      size.height() + margins.top() + margins.bottom()},
+                     PixelRect(FrameOf(anchor)), PixelRect(screen->availableGeometry()));
+  window.resize(placed.Width - margins.left() - margins.right(),
+                placed.Height - margins.top() - margins.bottom());
+  const QRect frame = FrameOf(window);
+  window.move(window.pos() + QPoint(placed.Left - frame.x(), placed.Top - frame.y()));
+  return {placed.Left, placed.Top};
 }

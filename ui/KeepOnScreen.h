@@ -22,3 +22,12 @@ QScreen* ScreenOf(const QWidget& window);
 // window is shown, or an ordinary title bar and border before, so that a title bar is not
 // placed above the screen.
 QMargins FrameMargins(const QWidget& window);
+
+// The window's frame on the screen, with the margins the frame has or will have.
+QRect FrameOf(const QWidget& window);
+
+// Gives a top-level window the frame of `size` (its own area, without the frame) at `home`
+// (the frame's top-left), no larger than the free area of the screen `anchor` is on, and moved
+// beside `anchor` where it would cover it, as PlaceOffAnchor puts it. Returns the frame's
+// top-left where it now stands.
+QPoint PlaceOff(QWidget& window, QPoint home, QSize size, const QWidget& anchor);

@@ -6,18 +6,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTabBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
 
 #include "automaton/objects/ObjectClass.h"
 #include "platform/EventHandler.h"
-#include "platform/PlaceControl.h"
 #include "platform/WindowFont.h"
-#include "ui/CensusPage.h"
-#include "ui/KeepOnScreen.h"
+#include "ui/ColumnFit.h"
 #include "ui/ObjectShare.h"
 #include "ui/ObjectTexts.h"
 #include "view/ObjectDrawing.h"
@@ -29,9 +28,11 @@ enum TColumn { coDrawing, coKind, coPeriod, coMotion, coCells, coHeat, coCount, 
 struct TColumnSpec {
   // cppcheck-suppress unusedStructMember ; read in the constructor, which cppcheck misses
   const char* Title;
+  // cppcheck-suppress unusedStructMember ; likewise
   int Width;
 };
 
+// The narrowest each column is; those with figures widen to the widest they show.
 constexpr TColumnSpec Columns[] = {
     {"図", ObjectDrawingWidth + 8},
     {"種類", 76},
@@ -44,17 +45,12 @@ constexpr TColumnSpec Columns[] = {
 };
 constexpr int ColumnCount = static_cast<int>(std::size(Columns));
 
+// Ten rows show at once; the window is about as high as the main window, beside which it
+// stands.
 constexpr int ListHeight = 24 + 10 * (ObjectDrawingHeight + 4);
 
 // Pictures of objects no longer on the board are dropped past this many.
 constexpr int MaxDrawings = 256;
-
-int ListWidth() {
-  const int width =
-      std::accumulate(std::begin(Columns), std::end(Columns), 0,
-                      [](int sum, const TColumnSpec& column) { return sum + column.Width; });
-  return width + 2 + 18;  // the frame, and room for the scroll bar
-}
 
 TGridPattern AllCells(const TObjectTally& tally) {
   TGridPattern cells;
@@ -64,7 +60,6 @@ TGridPattern AllCells(const TObjectTally& tally) {
   std::sort(cells.begin(), cells.end());
   return cells;
 }
-
 }  // namespace
 
 TFormObjects::TFormObjects(QWidget* mainWindow, TCensusBook& censuses)
@@ -79,18 +74,36 @@ TFormObjects::TFormObjects(QWidget* mainWindow, TCensusBook& censuses)
   setWindowTitle(QStringLiteral("物体"));
   setFont(WindowFont(12));
 
-  PageControl1 = new QTabWidget(this);
+  // The pages scroll where the screen is too small for them.
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+  ScrollBox1->setFrameShape(QFrame::NoFrame);
+  ScrollBox1->setWidgetResizable(true);
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->addWidget(ScrollBox1);
+  PageControl1 = new QTabWidget;
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setDocumentMode(true);  // no frame: the pages keep the window's margins
+  ScrollBox1->setWidget(PageControl1);
+
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-  TabSheet2 = new TCensusPage(nullptr, censuses);
-  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  auto* sheet = new QVBoxLayout(TabSheet1);
+  sheet->setContentsMargins(8, 8, 8, 8);
+  sheet->setSpacing(4);
+  Label1 = new QLabel;
+  Label1->setObjectName(QStringLiteral("Label1"));
+  ListView1 = new QTableWidget;
+  ListView1->setObjectName(QStringLiteral("ListView1"));
+  Label2 =
+      new QLabel(QStringLiteral("行にポインタを置くか行を選ぶと、盤面のその物体を囲みます。\n"
+                                "右クリックか Ctrl+C で、その物体ひとつを RLE でコピーします。"));
+  Label2->setObjectName(QStringLiteral("Label2"));
+  sheet->addWidget(Label1);
+  sheet->addWidget(ListView1, 1);
+  sheet->addWidget(Label2);
 
-  const int width = ListWidth();
-  Label1 = PlaceControl<QLabel>(TabSheet1, "Label1", {8, 8, width, 16});
-  // Ten rows show at once; the window is as high as the main window, beside which it stands.
-  ListView1 = PlaceControl<QTableWidget>(TabSheet1, "ListView1", {8, 28, width, ListHeight});
   ListView1->setColumnCount(ColumnCount);
   QStringList titles;
   for (int column = 0; column < ColumnCount; ++column) {
@@ -110,20 +123,19 @@ TFormObjects::TFormObjects(QWidget* mainWindow, TCensusBook& censuses)
   ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   ListView1->viewport()->setMouseTracking(true);
   ListView1->viewport()->installEventFilter(this);
+  connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { RunGuarded([this] { HoverAt(Pointer); }); });
 
-  Label2 =
-      PlaceControl<QLabel>(TabSheet1, "Label2", {8, 28 + ListHeight + 4, width, 40},
-                           QStringLiteral("行にポインタを置くと、盤面のその物体を囲みます。\n"
-                                          "右クリックで、その物体ひとつを RLE でコピーします。"));
-  TabSheet1->setFixedSize(width + 16, 28 + ListHeight + 4 + 40 + 8);
+  // The figures' columns, as wide as their widest figure.
+  Fits.push_back(new TColumnFit(
+      *ListView1, {coKind, coPeriod, coMotion, coCells, coHeat, coCount, coByWall}, [this](int) {
+        ListView1->setMinimumWidth(Fits.front()->TableWidth());
+        Grow();
+      }));
+  ListView1->setMinimumSize(Fits.front()->TableWidth(), ListHeight);
   PageControl1->addTab(TabSheet1, QStringLiteral("盤面"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("図鑑"));
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-    FitPage();
-    PageShown();
-  });
-  connect(TabSheet2, &TCensusPage::PlaceWanted, this, &TFormObjects::PlaceWanted);
-  FitPage();
+  MakePages(censuses);
+
   move(mainWindow ? mainWindow->pos() + QPoint(60, 60) : QPoint(0, 0));
 
   PopupMenu1 = new QMenu(this);
@@ -148,20 +160,6 @@ TFormObjects::TFormObjects(QWidget* mainWindow, TCensusBook& censuses)
 }
 
 TFormObjects::~TFormObjects() = default;
-
-void TFormObjects::FitPage() {
-  const QSize page = PageControl1->currentWidget()->size();
-  const int bar = PageControl1->tabBar()->sizeHint().height();
-  PageControl1->setGeometry(0, 0, page.width(), page.height() + bar);
-  setFixedSize(page.width(), page.height() + bar);
-  if (isVisible()) {
-    KeepOnScreen(*this);
-  }
-}
-
-void TFormObjects::SetCensusSettings(const TRuleBounds& rule, int density) {
-  TabSheet2->SetSettings(rule, density);
-}
 
 void TFormObjects::SetBoard(const TBoard& board, const TRuleBounds& rule) {
   if (!ListsBoard()) {
@@ -274,8 +272,12 @@ bool TFormObjects::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormObjects::HoverAt(std::optional<QPoint> at) {
   Pointer = at;
-  const std::optional<int> row = at ? RowAt(*at) : std::nullopt;
-  SetOutline(row ? AllCells(Rows[static_cast<std::size_t>(*row)]) : TGridPattern{});
+  std::optional<int> row = at ? RowAt(*at) : std::nullopt;
+  if (!row) {
+    row = ChosenRow(*ListView1);
+  }
+  const bool listed = row && *row < static_cast<int>(Rows.size());
+  SetOutline(listed ? AllCells(Rows[static_cast<std::size_t>(*row)]) : TGridPattern{});
 }
 
 void TFormObjects::SetOutline(const TGridPattern& cells) {
@@ -298,17 +300,6 @@ void TFormObjects::Copy(const TObjectTally& tally) const {
   CopyObjectRle(tally.Instances.front(), tally.Class.Kind, tally.Class.Code, ShownRule);
 }
 
-void TFormObjects::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  KeepOnScreen(*this);
-  emit BoardWanted();
-}
-
-void TFormObjects::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  StopListing();
-}
-
 bool TFormObjects::ListsBoard() const {
   return isVisible() && PageControl1->currentWidget() == TabSheet1;
 }
@@ -327,5 +318,6 @@ void TFormObjects::StopListing() {
   Search.Drop();
   Requested = Shown = 0;
   Pointer.reset();
+  ListView1->clearSelection();
   SetOutline({});
 }

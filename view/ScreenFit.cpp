@@ -81,6 +81,14 @@ TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
   return placed(clear != order.end() ? **clear : *order.front());
 }
 
+TPixelRect PlaceOffAnchor(TPixelPoint home, TPixelPoint size, const TPixelRect& anchor,
+                          const TPixelRect& available) {
+  const TPixelRect frame{home.X, home.Y, std::clamp(size.X, 0, std::max(0, available.Width)),
+                         std::clamp(size.Y, 0, std::max(0, available.Height))};
+  const TPixelRect fitted = FitOnScreen(frame, available);
+  return Overlap(fitted, anchor) ? PlaceBeside(fitted, anchor, available) : fitted;
+}
+
 TPixelPoint PlaceTip(const TPixelRect& anchor, TPixelPoint size, TPixelPoint pointer) {
   constexpr int Offset = 4;
   const int right = anchor.Left + anchor.Width + Offset;

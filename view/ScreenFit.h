@@ -15,6 +15,14 @@ TPixelRect FitOnScreen(const TPixelRect& frame, const TPixelRect& available);
 TPixelRect PlaceBeside(const TPixelRect& frame, const TPixelRect& anchor,
                        const TPixelRect& available, const TPixelRect& avoid = {0, 0, 0, 0});
 
+// Where a window that belongs with its frame's top-left at `home`, and whose frame is `size`,
+// should stand beside `anchor` (the window whose content it points at): no larger than the
+// free area `available`, at home when it fits on the screen there clear of the anchor; else
+// moved just onto the screen, and beside the anchor as PlaceBeside puts it when it would then
+// cover the anchor.
+TPixelRect PlaceOffAnchor(TPixelPoint home, TPixelPoint size, const TPixelRect& anchor,
+                          const TPixelRect& available);
+
 // Where a tip of `size` goes beside `anchor`, 4 px off it: below and to the right, or above
 // and to the right where that would cover `pointer` (a tip shown under the mouse pointer is
 // hidden at once, as the pointer leaves the window under it).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,7 @@
 // has its position and text, and notes the colour and brush it was drawn with; a line has its
 // ends, its colour and its width.
 struct TCanvasCall {
-  enum TKind { ckFontSize, ckFontColor, ckBrushStyle, ckTextOut, ckLineOut };
+  enum TKind { ckFontSize, ckFontColor, ckBrushStyle, ckTextOut, ckLineOut, ckPixelsOut };
 
   TKind Kind;
   int Value = 0;
@@ -19,8 +21,9 @@ struct TCanvasCall {
   std::string Text{};
   TColor Color = clWindowText;
   TBrushStyle Brush = bsSolid;
-  int ToX = 0;  // where a line ends; Value is its width
+  int ToX = 0;  // where a line ends; Value is its width; or pixels' width and height
   int ToY = 0;
+  std::vector<std::uint32_t> Pixels{};
 };
 
 // A canvas that draws nothing and lists every call in order. It starts as a new canvas does:
@@ -66,6 +69,16 @@ class TRecordingCanvas : public TCanvas {
                      .Color = color,
                      .ToX = x1,
                      .ToY = y1});
+  }
+
+  void PixelsOut(int x, int y, int width, int height,
+                 std::span<const std::uint32_t> pixels) override {
+    Calls.push_back({.Kind = TCanvasCall::ckPixelsOut,
+                     .X = x,
+                     .Y = y,
+                     .ToX = width,
+                     .ToY = height,
+                     .Pixels = {pixels.begin(), pixels.end()}});
   }
 
   // The text outputs alone, in order.

@@ -59,7 +59,14 @@ endforeach()
 # A bad option or value: one line, then the usage, on standard error, and exit status 2.
 foreach(bad "--bogus" "--boards;0" "--generations;ten" "--seed" "--threads;-1" "--rule;1,2,3"
     "--rule;2,4,2,4;--boards;3" "stray" "--census" "--census;--rule;2,4,2,4;--soups;0"
-    "--census;--rule;2,4,2,4;--density;11" "--soups;3")
+    "--census;--rule;2,4,2,4;--density;11" "--soups;3" "--period;2" "--all"
+    "--search;--rule;2,4,2,3;--period;2;--box;5,5"
+    "--search;--rule;2,4,2,3;--period;2;--shift;1,0;--box;5,5"
+    "--search;--rule;2,4,2,3;--period;0;--shift;0,0;--box;5,5"
+    "--search;--rule;2,4,2,3;--period;2;--shift;0,0;--box;5,5;--boards;3"
+    "--search;--rule;2,4,2,3;--births;2,3;--period;2;--shift;0,0;--box;5,5"
+    "--search;--rule;2,4,2,3;--period;2;--shift;2,0;--box;5,5;--symmetry;r60"
+    "--search;--rule;2,4,2,3;--period;2;--shift;0,0;--box;5,5;--cells;4,3")
   run_survey(${bad})
   if(NOT (code EQUAL 2))
     fail("'${bad}' exited with ${code}, not 2")
@@ -123,7 +130,7 @@ endif()
 file(WRITE ${input} "x = 56, y = 28\n11$18b2obo!\n")
 run_survey(--objects --rule 2,4,2,4)
 if(NOT (code EQUAL 0 AND out MATCHES
-    "^code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall\nxp2_[0-9a-z]+,oscillator,2,0,0,3,3,6\\.000,18,11,0\n$"))
+    "^code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall,rules,speed,box_width,box_height,mod,volatility,strict_volatility,cell_periods\nxp2_[0-9a-z]+,oscillator,2,0,0,3,3,6\\.000,18,11,0,S[-0-9]+![0-9]*/B[-0-9]+![0-9]+ [0-9]+ rules,,3,2,1,1\\.000,1\\.000,2:6\n$"))
   fail("--objects exited with ${code} and wrote: ${out}${err}")
 endif()
 run_survey(--objects --rule 2,4,0,2)
@@ -283,10 +290,47 @@ if(NOT EMULATOR AND EXISTS /dev/full)
       fail("'${arguments}' into a full device exited with ${code} and wrote: ${err}")
     endif()
   endforeach()
+  if(SEARCH)
+    execute_process(COMMAND ${SURVEY} --search --rule 0,1,2,3 --period 2 --shift 2,0 --box 8,5
+      OUTPUT_FILE /dev/full RESULT_VARIABLE code ERROR_VARIABLE err)
+    if(NOT (code EQUAL 1 AND err STREQUAL "trilife-survey: could not write to standard output\n"))
+      fail("a search into a full device exited with ${code} and wrote: ${err}")
+    endif()
+  endif()
   # Standard input closed.
   execute_process(COMMAND sh -c "exec 0<&-; \"$0\" --rule 2,4,2,4" ${SURVEY}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT (code EQUAL 1 AND out STREQUAL "" AND err STREQUAL "trilife-survey: could not read standard input\n"))
     fail("a closed standard input exited with ${code} and wrote: ${out}${err}")
   endif()
+endif()
+
+# The search: one row per object with its rule range, then the rule's own row; a box too small
+# says none; births on zero exit 1; SIGINT stops the solver and writes what was found so far.
+# Where the solver is not built, the command says so and exits 2.
+set(search --search --period 2 --shift 2,0)
+run_survey(${search} --rule 0,1,2,3 --box 8,5 --all)
+if(NOT SEARCH)
+  if(NOT (code EQUAL 2 AND out STREQUAL "" AND err MATCHES "^trilife-survey: search not built"))
+    fail("a search without the solver exited with ${code} and wrote: ${out}${err}")
+  endif()
+  return()
+endif()
+if(NOT (code EQUAL 0 AND out MATCHES "^code,kind,period,dx,dy,cells,rules\n"
+        AND out MATCHES "\nxq2_2105,spaceship,2,2,0,4,S0!123/B2!013 1 rules\n"
+        AND out MATCHES "\n,none in this box,2,2,0,,S0/B2\n$"))
+  fail("a search exited with ${code} and wrote: ${out}${err}")
+endif()
+run_survey(${search} --rule 0,1,2,3 --box 3,3 --rle)
+if(NOT (code EQUAL 0 AND out STREQUAL "code,kind,period,dx,dy,cells,rules,rle\n,none in this box,2,2,0,,S0/B2,\n"))
+  fail("a search of a box too small exited with ${code} and wrote: ${out}${err}")
+endif()
+run_survey(${search} --rule 2,4,0,3 --box 5,5)
+if(NOT (code EQUAL 1 AND out STREQUAL "" AND err MATCHES "^trilife-survey: [^\n]+\n$"))
+  fail("a search with births on zero exited with ${code} and wrote: ${out}${err}")
+endif()
+execute_process(COMMAND sh -c "\"$0\" --search --rule 1,2,2,3 --period 5 --shift 2,0 --box 10,7 & sleep 1; kill -INT $!; wait $!" ${SURVEY}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT (code EQUAL 0 AND out STREQUAL "code,kind,period,dx,dy,cells,rules\n,unknown (interrupted),5,2,0,,S1/B2\n"))
+  fail("an interrupted search exited with ${code} and wrote: ${out}${err}")
 endif()

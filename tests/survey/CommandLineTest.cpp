@@ -143,6 +143,35 @@ TEST(ParseCommandLine, RefusesWithOneLineThatNamesTheFault) {
        "--first-soup belongs to the census and needs --census"},
       {{"--objects", "--rule", "2,4,2,4", "--density", "3"},
        "--density belongs to the census and needs --census"},
+      {{"--rule", "2,4,2,3", "--period", "2"}, "--period belongs to the search and needs --search"},
+      {{"--search", "--period", "2", "--shift", "0,0", "--box", "5,5"},
+       "--search needs either --rule or --births"},
+      {{"--search", "--rule", "2,4,2,3", "--births", "2,3", "--period", "2", "--shift", "0,0",
+        "--box", "5,5"},
+       "--search needs either --rule or --births"},
+      {{"--search", "--rule", "2,4,2,3", "--shift", "0,0", "--box", "5,5"},
+       "--search needs --period"},
+      {{"--search", "--rule", "2,4,2,3", "--period", "2", "--shift", "0,0", "--box", "5,5",
+        "--threads", "2"},
+       "--threads cannot go with --search"},
+      {{"--search", "--rule", "2,4,2,3;2,4", "--period", "2", "--shift", "0,0", "--box", "5,5"},
+       "--rule takes rules LL,LU,EL,EU separated by ';', each bound 0 to 6, not '2,4,2,3;2,4'"},
+      {{"--search", "--rule", "2,4,2,3", "--period", "65", "--shift", "0,0", "--box", "5,5"},
+       "--period takes a whole number from 1 to 64, not '65'"},
+      {{"--search", "--rule", "2,4,2,3", "--period", "2", "--shift", "1,0", "--box", "5,5"},
+       "--shift takes DX,DY from -64 to 64 with DX + DY even, not '1,0'"},
+      {{"--search", "--rule", "2,4,2,3", "--period", "2", "--shift", "0,0", "--box", "5"},
+       "--box takes W,H, each 1 to 64, not '5'"},
+      {{"--search", "--rule", "2,4,2,3", "--period", "2", "--shift", "0,0", "--box", "5,5",
+        "--cells", "5,4"},
+       "--cells takes MIN,MAX with 1 <= MIN <= MAX, not '5,4'"},
+      {{"--search", "--rule", "2,4,2,3", "--period", "2", "--shift", "2,0", "--box", "5,5",
+        "--symmetry", "r60"},
+       "--symmetry r60 does not take the shift to itself"},
+      {{"--search", "--rule", "2,4,2,3", "--period", "2", "--shift", "2,0", "--box", "5,5",
+        "--symmetry", "m1"},
+       "--symmetry takes none, r60, r120, r180, r240, r300, m0, m60, m120, m180, m240 or m300, "
+       "not 'm1'"},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseCommandLine(c.Arguments);
@@ -153,11 +182,44 @@ TEST(ParseCommandLine, RefusesWithOneLineThatNamesTheFault) {
   }
 }
 
+TEST(ParseCommandLine, TakesTheSearch) {
+  const TSurveyCommand search =
+      Parsed({"--search", "--rule", "1,2,2,3;2,4,2,3", "--period", "5", "--shift=-2,0", "--box",
+              "10,7", "--cells", "3,9", "--every-phase", "--symmetry", "m180", "--all",
+              "--connected", "--time-limit", "60", "--rle"});
+  EXPECT_EQ(search.Mode, smSearch);
+  EXPECT_EQ(search.Rules, (std::vector<TRuleBounds>{{1, 2, 2, 3}, {2, 4, 2, 3}}));
+  const TSearchQuery& query = search.Search;
+  EXPECT_EQ(query.Period, 5);
+  EXPECT_EQ(query.Dx, -2);
+  EXPECT_EQ(query.Dy, 0);
+  EXPECT_EQ(query.Width, 10);
+  EXPECT_EQ(query.Height, 7);
+  EXPECT_EQ(query.MinCells, 3);
+  EXPECT_EQ(query.MaxCells, 9);
+  EXPECT_TRUE(query.EveryPhase && query.All && query.ConnectedOnly && search.Rle);
+  EXPECT_EQ(query.Symmetry, 9);
+  EXPECT_EQ(query.TimeLimit, 60);
+
+  // Every survival set once with the births given: 22 of them, the empty one included.
+  const TSurveyCommand births =
+      Parsed({"--search", "--births", "2,3", "--period", "1", "--shift", "0,0", "--box", "4,4"});
+  EXPECT_EQ(births.Rules.size(), 22u);
+  for (const TRuleBounds& rule : births.Rules) {
+    EXPECT_EQ(rule.EmptyLower, 2);
+    EXPECT_EQ(rule.EmptyUpper, 3);
+  }
+  EXPECT_FALSE(births.Search.All || births.Search.ConnectedOnly || births.Rle);
+  EXPECT_EQ(births.Search.Symmetry, NoSymmetry);
+}
+
 TEST(UsageText, NamesEveryOption) {
   const std::string usage = UsageText();
   for (const char* option :
-       {"--seed", "--boards", "--generations", "--threads", "--rule", "--objects", "--help",
-        "--version", "--census", "--soups", "--first-soup", "--density"}) {
+       {"--seed",        "--boards",   "--generations", "--threads",   "--rule",       "--objects",
+        "--help",        "--version",  "--census",      "--soups",     "--first-soup", "--density",
+        "--search",      "--births",   "--period",      "--shift",     "--box",        "--cells",
+        "--every-phase", "--symmetry", "--all",         "--connected", "--time-limit", "--rle"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -1,15 +1,12 @@
-#include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <cstdio>
 
 #include "tests/support/BothWindows.h"
 #include "tests/support/ShowWindow.h"
+#include "tests/support/TestScreen.h"
 #include "ui/AtlasMap.h"
 #include "ui/Daruzive.h"
 #include "ui/UnitAtlas.h"
@@ -17,14 +14,6 @@
 #include "view/ScreenGeometry.h"
 
 namespace {
-
-QString Describe(const QRect& rect) {
-  return QStringLiteral("%1, %2 %3 × %4")
-      .arg(rect.x())
-      .arg(rect.y())
-      .arg(rect.width())
-      .arg(rect.height());
-}
 
 // The atlas opened from the menu of a shown main window.
 TFormAtlas* OpenAtlas(TWindows& windows) {
@@ -106,32 +95,7 @@ class AtlasScreenTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  // The screen, before the application makes its platform.
-  const QByteArray screen = qgetenv("TRILIFE_TEST_SCREEN");
-  int width = 800;
-  int height = 600;
-  double scale = 1;
-  if (std::sscanf(screen.constData(), "%dx%d@%lf", &width, &height, &scale) != 3) {
-    std::fprintf(stderr, "TRILIFE_TEST_SCREEN=WIDTHxHEIGHT@SCALE is needed\n");
-    return 2;
-  }
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("screens.json"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return 2;
-  }
-  file.write(QStringLiteral("{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": "
-                            "%1, \"height\": %2, \"logicalDpi\": 96}]}")
-                 .arg(width)
-                 .arg(height)
-                 .toUtf8());
-  file.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-  qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
-  QApplication app(argc, argv);
-  AtlasScreenTest test;
-  return QTest::qExec(&test, argc, argv);
+  return RunOnTestScreen<AtlasScreenTest>(argc, argv);
 }
 
 #include "AtlasScreenTest.moc"

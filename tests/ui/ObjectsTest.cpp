@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -12,11 +15,15 @@
 #include <sstream>
 #include <variant>
 
+#include "automaton/census/Census.h"
 #include "automaton/objects/BoardObjects.h"
 #include "automaton/objects/ObjectTally.h"
 #include "automaton/rle/Rle.h"
+#include "platform/SpinEdit.h"
 #include "tests/support/BothWindows.h"
 #include "tests/support/ShowWindow.h"
+#include "ui/CensusPage.h"
+#include "ui/CensusRows.h"
 #include "ui/Daruzive.h"
 #include "ui/ObjectTexts.h"
 #include "ui/UnitConfig.h"
@@ -28,8 +35,8 @@ namespace {
 // Still lifes, oscillators of periods 4 and 12, and a spaceship going left along the bottom.
 constexpr TRuleBounds FixtureRule{0, 1, 2, 3};
 
-QString Fixture() {
-  std::ifstream in(std::string(TRILIFE_TEST_DATA_DIR) + "/objects-0-1-2-3.rle", std::ios::binary);
+QString Fixture(const char* name = "objects-0-1-2-3.rle") {
+  std::ifstream in(std::string(TRILIFE_TEST_DATA_DIR) + "/" + name, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return QString::fromStdString(text.str());
@@ -40,13 +47,13 @@ QString Fixture() {
 struct TObjectWindows : TWindows {
   TFormObjects* Objects = nullptr;
 
-  bool Open() {
+  bool Open(const QString& board = Fixture(), const TRuleBounds& rule = FixtureRule) {
     if (!ShowAndActivate(Main)) {
       return false;
     }
-    QGuiApplication::clipboard()->setText(Fixture());
+    QGuiApplication::clipboard()->setText(board);
     Main.E5Click();
-    if (!(Bounds() == FixtureRule)) {
+    if (!(Bounds() == rule)) {
       return false;
     }
     Main.C4->trigger();
@@ -165,10 +172,21 @@ QStringList CommandRows(TMainForm& main, const TRuleBounds& rule) {
                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   if (lines.isEmpty() ||
       lines.takeFirst() !=
-          QStringLiteral("code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall")) {
+          QStringLiteral("code,kind,period,dx,dy,min_cells,max_cells,heat,x,y,by_wall,rules,speed,"
+                         "box_width,box_height,mod,volatility,strict_volatility,cell_periods")) {
     return {};
   }
   return lines;
+}
+
+// Whether a list shows a cell's text whole: its column is as wide as the text and the item's
+// margins, and the column lies inside the list's viewport.
+bool ShowsWhole(const QTableView& list, int row, int column) {
+  const QString text = list.model()->index(row, column).data().toString();
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const int needed = list.fontMetrics().horizontalAdvance(text) + 2 * margin;
+  return list.columnWidth(column) >= needed &&
+         list.columnViewportPosition(column) + list.columnWidth(column) <= list.viewport()->width();
 }
 
 }  // namespace
@@ -182,7 +200,8 @@ class ObjectsTest : public QObject {
   void theListIsTheBoardsObjects() {
     TObjectWindows w;
     QVERIFY(w.Open());
-    QCOMPARE(w.Main.C1->actions(), (QList<QAction*>{w.Main.C2, w.Main.C3, w.Main.C4}));
+    QCOMPARE(w.Main.C1->actions(),
+             (QList<QAction*>{w.Main.C2, w.Main.C3, w.Main.C4, w.Main.C5}));
     QCOMPARE(w.Main.C4->text(), QStringLiteral("物体(&O)"));
     QCOMPARE(w.Objects->windowTitle(), QStringLiteral("物体"));
     CompareWithFindObjects(w);
@@ -212,7 +231,7 @@ class ObjectsTest : public QObject {
       std::vector<int> byWall(rows.size(), 0);
       for (const QString& line : lines) {
         const QStringList field = line.split(QLatin1Char(','));
-        QCOMPARE(field.size(), 11);
+        QCOMPARE(field.size(), 19);
         const TGridCell topLeft{field[8].toInt(), field[9].toInt()};
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const TObjectTally& r) {
           return std::any_of(r.Instances.begin(), r.Instances.end(),
@@ -289,6 +308,103 @@ class ObjectsTest : public QObject {
     w.MovePointer(w.RowCentre(row));
     QVERIFY(!w.Main.Outline().empty());
     w.Objects->hide();
+    QVERIFY(w.Main.Outline().empty());
+  }
+
+  // The columns are as wide as their widest figure: a large oscillator's cells on the first
+  // page, a count of seven digits on the 図鑑 page; the window can be resized, and its list
+  // with it.
+  void everyFigureShowsWhole() {
+    TObjectWindows w;
+    QVERIFY(w.Open(Fixture("objects-wide-2-5-3-4.rle"), {2, 5, 3, 4}));
+    QTableWidget* list = w.Objects->ListView1;
+    QVERIFY(list->rowCount() > 0);
+    QVERIFY(ObjectCellsText(w.Row(0).Class).size() >= 9);
+    for (int row = 0; row < list->rowCount(); ++row) {
+      for (int column = 1; column < list->columnCount(); ++column) {
+        QTRY_VERIFY2(ShowsWhole(*list, row, column), qPrintable(list->item(row, column)->text()));
+      }
+    }
+
+    w.Objects->PageControl1->setCurrentIndex(1);
+    TCensusPage* page = w.Objects->TabSheet2;
+    auto* rows = dynamic_cast<TCensusRows*>(page->ListView2->model());
+    QVERIFY(rows);
+    rows->SetRows({{"xs6_0333", TCensusObject{okStill, 1, 0, 0, 6, 1409731, {}}}}, 1409731);
+    for (int column = TCensusRows::coPeriod; column < TCensusRows::coButtons; ++column) {
+      QTRY_VERIFY2(ShowsWhole(*page->ListView2, 0, column),
+                   qPrintable(rows->index(0, column).data().toString()));
+    }
+    QVERIFY(page->rect().contains(page->ListView2->geometry()));
+
+    w.Objects->PageControl1->setCurrentIndex(0);
+    QVERIFY(w.Objects->minimumWidth() < w.Objects->maximumWidth());
+    w.Objects->resize(w.Objects->PagesSize());
+    QTRY_COMPARE(w.Objects->ScrollBox1->widget()->size(), w.Objects->PagesSize());
+    const int height = list->height();
+    w.Objects->resize(w.Objects->size() + QSize(40, 120));
+    QTRY_COMPARE(list->height(), height + 120);
+  }
+
+  // From the keyboard: the arrow keys choose a row, outlined on the board as a hovered one
+  // is, and Ctrl+C copies its object; Tab and Shift+Tab leave the list; Ctrl+Tab and
+  // Ctrl+Shift+Tab turn the pages from any control; Esc closes the window.
+  void theKeysWorkTheWindow() {
+    TObjectWindows w;
+    QVERIFY(w.Open());
+    QVERIFY(ShowAndActivate(*w.Objects));
+    QWindow* keys = w.Objects->windowHandle();
+    QTableWidget* list = w.Objects->ListView1;
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Down);
+    QTest::keyClick(keys, Qt::Key_Down);
+    const QModelIndexList chosen = list->selectionModel()->selectedRows();
+    QCOMPARE(chosen.size(), 1);
+    const int row = chosen.front().row();
+    QVERIFY(!w.Main.Outline().empty());
+    QVERIFY(w.Main.Outline() == AllCells(w.Row(row)));
+    // The pointer over another row outlines that one, and leaving gives the chosen one back.
+    const int other = row == 0 ? 1 : 0;
+    w.MovePointer(w.RowCentre(other));
+    QVERIFY(w.Main.Outline() == AllCells(w.Row(other)));
+    w.LeaveList();
+    QVERIFY(w.Main.Outline() == AllCells(w.Row(row)));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("none"));
+    QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied != QStringLiteral("none"));
+    w.Objects->CopyRow(row);
+    QCOMPARE(copied, QGuiApplication::clipboard()->text());
+
+    QTest::keyClick(keys, Qt::Key_Tab);
+    QVERIFY(!list->hasFocus());
+    list->setFocus();
+    QTest::keyClick(keys, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!list->hasFocus());
+    QCOMPARE(list->selectionModel()->selectedRows(), chosen);
+
+    QTabWidget* pages = w.Objects->PageControl1;
+    const int count = pages->count();
+    QVERIFY(count >= 2);
+    list->setFocus();
+    QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    w.Objects->TabSheet2->SpinEdit1->setFocus();
+    QTRY_VERIFY(w.Objects->TabSheet2->SpinEdit1->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 2 % count);
+    QTest::keyClick(keys, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+
+    pages->setCurrentIndex(1);
+    w.Objects->TabSheet2->SpinEdit1->setFocus();
+    QTRY_VERIFY(w.Objects->TabSheet2->SpinEdit1->hasFocus());
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QVERIFY(!w.Objects->isVisible());
     QVERIFY(w.Main.Outline().empty());
   }
 

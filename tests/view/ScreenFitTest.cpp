@@ -78,6 +78,39 @@ TEST(ScreenFit, WithoutRoomTheClickedSquareStaysUncovered) {
   }
 }
 
+// A window of 700 × 600 that belongs at `home`, beside a 741 × 600 main window at 189, 135.
+TEST(ScreenFit, AWindowStaysOffTheMainWindowAndOnTheScreen) {
+  const TPixelRect main{189, 135, 741, 600};
+  const struct {
+    const char* Name;
+    TPixelPoint Home;
+    TPixelPoint Size;
+    TPixelRect Available;
+    TPixelRect Placed;
+  } cases[] = {
+      {"clear of it: stays", {1000, 100}, {700, 600}, {0, 0, 1920, 1080}, {1000, 100, 700, 600}},
+      {"over it: to its right", {249, 195}, {700, 600}, {0, 0, 1920, 1080}, {930, 135, 700, 600}},
+      {"grown past the screen's edge: back onto it, still clear",
+       {1300, 100},
+       {700, 600},
+       {0, 0, 1920, 1080},
+       {1220, 100, 700, 600}},
+      {"brought onto the screen over it: below it, where only that has room",
+       {1000, 100},
+       {700, 600},
+       {0, 0, 1400, 1400},
+       {189, 735, 700, 600}},
+      {"larger than the screen: as large as the screen's free area",
+       {1000, 100},
+       {2000, 1200},
+       {0, 40, 1920, 1040},
+       {0, 40, 1920, 1040}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlaceOffAnchor(c.Home, c.Size, main, c.Available), c.Placed) << c.Name;
+  }
+}
+
 // A 100 × 50 tip beside a 10 × 10 square at 200, 300.
 TEST(ScreenFit, ATipGoesBesideItsSquareAwayFromThePointer) {
   const struct {

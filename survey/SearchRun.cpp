@@ -1,0 +1,66 @@
+#include "survey/SearchRun.h"
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+#include "survey/Console.h"
+#include "survey/SearchCsv.h"
+
+namespace {
+
+std::atomic<bool> Interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void OnInterrupt(int) {
+  Interrupted.store(true);
+}
+
+}  // namespace
+
+int WriteSearch(const TSurveyCommand& command) {
+  for (const TRuleBounds& rule : command.Rules) {
+    if (!RuleMakesObjects(rule)) {
+      std::cerr << "trilife-survey: a rule with births on zero live neighbours fills empty space "
+                   "and makes no objects to search for\n";
+      return 1;
+    }
+  }
+  if (const std::string error = QueryError(command.Search); !error.empty()) {
+    std::cerr << "trilife-survey: " << error << "\n";
+    return 2;
+  }
+  const auto previous = std::signal(SIGINT, OnInterrupt);
+  const bool showProgress = ErrorIsTerminal();
+  std::cout << SearchCsvHeader << (command.Rle ? ",rle" : "") << '\n';
+  int done = 0;
+  for (const TRuleBounds& rule : command.Rules) {
+    TSearchQuery query = command.Search;
+    query.Rule = rule;
+    TSearchCallbacks callbacks;
+    callbacks.Result = [&](const TSearchResult& result) {
+      std::cout << SearchCsvRow(result, command.Rle) << '\n' << std::flush;
+    };
+    if (showProgress) {
+      callbacks.Progress = [&](const TSearchProgress& progress) {
+        std::cerr << "\rrule " << done + 1 << " of " << command.Rules.size() << " ("
+                  << SearchRuleText(rule) << "): " << progress.Results << " found, "
+                  << static_cast<int>(progress.Seconds) << " s   " << std::flush;
+      };
+    }
+    const TSearchReport report = RunSearch(query, callbacks, &Interrupted);
+    const std::string row = SearchOutcomeRow(report.Outcome, query, command.Rle);
+    if (!row.empty()) {
+      std::cout << row << '\n' << std::flush;
+    }
+    ++done;
+    if (report.Outcome == soCancelled) {
+      break;
+    }
+  }
+  if (showProgress) {
+    std::cerr << '\n';
+  }
+  std::signal(SIGINT, previous);
+  return 0;
+}
