@@ -20,8 +20,8 @@ std::string RulesField(const TRuleRange& range);
 
 // One row, numbers written the same in every locale: the heat with three decimals, x and y the
 // object's top-left cell in the RLE grid (its least y, then its least x), by_wall 0 or 1, rules
-// the interval rules it works in (RulesField). The code and rules are empty for an object
-// with no cycle.
+// the interval rules it works in (RulesField). For an object with no cycle the code, period,
+// motion, cells, heat and rules are empty.
 std::string ObjectsCsvRow(const TBoardObject& object, const TRuleBounds& rule);
 
 // The header and one row per object, each line ended by "\n".

@@ -35,7 +35,8 @@ TEST(ObjectsCsvRow, WritesEveryFieldInItsPlace) {
   TBoardObject grower;
   grower.Cells = {{0, 27}};
   grower.Class.Kind = okGrows;
-  EXPECT_EQ(ObjectsCsvRow(grower, {0, 1, 2, 3}), ",grows,0,0,0,0,0,0.000,0,27,0,");
+  grower.Class.MinCells = grower.Class.MaxCells = 514;  // what it had when the bound stopped it
+  EXPECT_EQ(ObjectsCsvRow(grower, {0, 1, 2, 3}), ",grows,,,,,,,0,27,0,");
 
   const struct {
     TObjectKind Kind;
@@ -59,7 +60,7 @@ TEST(RunObjectsOnText, ListsTheBoardsObjectsInOrder) {
                             "\n"
                             "xs6_0333,still,1,0,0,6,6,0.000,11,6,0,S3!/B-!01 132 rules\n"
                             "xp2_0121,oscillator,2,0,0,3,3,6.000,31,10,0,S-!0/B3!01 96 rules\n"
-                            ",dies,0,0,0,0,0,0.000,45,20,0,\n");
+                            ",dies,,,,,,,45,20,0,\n");
   EXPECT_EQ(RunObjectsOnText("x = 0, y = 0\n!", {}).Output, std::string(ObjectsCsvHeader) + "\n");
 }
 
