@@ -12,7 +12,10 @@
 //
 // Every living cell of every phase of the cycle is given to one part, a cell that lives on from
 // one phase to the next staying in its part, so that each part's phases step into its own next
-// phases alone. Parts are split off two at a time until no part splits further.
+// phases alone. An object can often be cut in more than one way: every cut in two (up to eight
+// of a part) is followed down to parts that cut no further, and the cut that ends in the most
+// parts is kept. The parts are found for the phase and orientation that the object's code
+// decodes to, so that an object gives the same parts wherever and however it stands.
 //
 // The work is bounded: an object of more than PseudoLargest cells over its phases (cells ×
 // period) is left whole, and the search gives up, leaving what it has not split whole, after

@@ -70,9 +70,11 @@ TEST(PseudoObjects, AreCountedAsTheirParts) {
     const char* Code;
     std::vector<std::string> Parts;
   } cases[] = {
-      {"xs12_gjr3zw11", {"xs6_0333", "xs6_2271"}},    // a hexagon beside another still life
-      {"xs12_ooo333", {"xs6_0333", "xs6_0333"}},      // two hexagons one row apart
-      {"xs8_0239c4", {"xs4_0132", "xs4_0132"}},       // two still lifes whose cells touch
+      {"xs12_gjr3zw11", {"xs6_0333", "xs6_2271"}},  // a hexagon beside another still life
+      {"xs12_ooo333", {"xs6_0333", "xs6_0333"}},    // two hexagons one row apart
+      {"xs8_0239c4", {"xs4_0132", "xs4_0132"}},     // two still lifes whose cells touch
+      // Three blocks, of which two alone make a strict still life: cut into the three.
+      {"xs12_066bae", {"xs4_33", "xs4_33", "xs4_33"}},
       {"xp2_8jb3", {"xp2_0121", "xs6_0333"}},         // an oscillator beside a still life
       {"xp2_8i92", {"xp2_0121", "xp2_0121"}},         // two oscillators
       {"xs10_031bcc", {"xs10_031bcc"}},               // strict: each half dies alone
@@ -86,7 +88,7 @@ TEST(PseudoObjects, AreCountedAsTheirParts) {
     ASSERT_EQ(whole.Code, c.Code);
     const std::vector<TGridPattern> parts = SplitPseudoObject(cells, CountRule(Hexagons), whole);
     EXPECT_TRUE(PartsRunAsTheWhole(cells, parts, Hexagons, 2 * whole.Period)) << c.Code;
-    for (int symmetry : {0, 5, 7}) {
+    for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
       const TGridPattern placed = Moved(grid_patterns::NormalisedImage(cells, symmetry), 24, 10);
       const auto onBoard = FindObjects(BoardWithCells(placed), Hexagons);
       EXPECT_EQ(SortedCodes(onBoard), c.Parts) << c.Code << ", symmetry " << symmetry;
