@@ -78,9 +78,7 @@ std::vector<TGridPattern> TObjectClassCache::Split(const TGridPattern& cells,
   }
   std::vector<TGridPattern> parts = known->second;
   for (TGridPattern& part : parts) {
-    for (TGridCell& cell : part) {
-      cell = {cell.X - moved.X, cell.Y - moved.Y};
-    }
+    MoveCells(part, {-moved.X, -moved.Y});
   }
   return parts;
 }

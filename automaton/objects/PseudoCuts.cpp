@@ -30,6 +30,14 @@ class TTwoParts {
 
  private:
   int Variable(int phase, TGridCell cell) const;
+  // The place in Places of (x, y) from the corner in a phase, in size_t so that no product of
+  // ints is widened after it is taken.
+  std::size_t Place(int phase, int x, int y) const {
+    return (static_cast<std::size_t>(phase) * static_cast<std::size_t>(Height) +
+            static_cast<std::size_t>(y)) *
+               static_cast<std::size_t>(Width) +
+           static_cast<std::size_t>(x);
+  }
   int Root(int variable);
   void Join(int a, int b) { Roots[static_cast<std::size_t>(Root(a))] = Root(b); }
   bool Comes(bool alive, int living) const {
@@ -74,8 +82,7 @@ TTwoParts::TTwoParts(const std::vector<TGridPattern>& phases, const TCountRule& 
   int count = 0;
   for (int phase = 0; phase < period; ++phase) {
     for (const TGridCell& cell : phases[static_cast<std::size_t>(phase)]) {
-      Places[static_cast<std::size_t>(((phase * Height) + cell.Y - Corner.Y) * Width + cell.X -
-                                      Corner.X)] = count++;
+      Places[Place(phase, cell.X - Corner.X, cell.Y - Corner.Y)] = count++;
     }
   }
   Roots.resize(static_cast<std::size_t>(count));
@@ -130,7 +137,7 @@ int TTwoParts::Variable(int phase, TGridCell cell) const {
   if (x < 0 || x >= Width || y < 0 || y >= Height) {
     return -1;
   }
-  return Places[static_cast<std::size_t>(((phase * Height) + y) * Width + x)];
+  return Places[Place(phase, x, y)];
 }
 
 int TTwoParts::Root(int variable) {

@@ -23,9 +23,7 @@ std::vector<TGridPattern> CyclePhases(const TGridPattern& cells, const TCountRul
     plane.Step(rule);
   }
   TGridPattern back = plane.Cells();
-  for (TGridCell& cell : back) {
-    cell = {cell.X - dx, cell.Y - dy};
-  }
+  MoveCells(back, {-dx, -dy});
   if (back != phases.front()) {
     phases.clear();
   }
@@ -76,6 +74,7 @@ class TFinestParts {
 struct TPlacing {
   int Phase = 0;
   int Symmetry = 0;
+  // cppcheck-suppress unusedStructMember ; read through the optional, which cppcheck misses
   TGridCell Offset;
 };
 
@@ -122,9 +121,7 @@ std::vector<TGridPattern> SplitPseudoObject(const TGridPattern& cells, const TCo
       plane.Step(rule);
     }
     part = Transform(plane.Cells(), placing->Symmetry);
-    for (TGridCell& cell : part) {
-      cell = {cell.X + placing->Offset.X, cell.Y + placing->Offset.Y};
-    }
+    MoveCells(part, placing->Offset);
   }
   std::sort(parts.begin(), parts.end(),
             [](const TGridPattern& a, const TGridPattern& b) { return a.front() < b.front(); });

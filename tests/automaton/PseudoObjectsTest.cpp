@@ -29,6 +29,7 @@ TGridPattern Decoded(const std::string& code) {
 template <class TObjects>
 std::vector<std::string> SortedCodes(const TObjects& objects) {
   std::vector<std::string> codes;
+  codes.reserve(objects.size());
   for (const auto& object : objects) {
     codes.push_back(object.Class.Code);
   }
