@@ -58,9 +58,12 @@ class TTwoParts {
   std::vector<int> Places;  // the variable of each cell of the box in each phase, or −1
   std::vector<int> Roots;   // for joining variables that must have one colour
   std::vector<TRuleCheck> Checks;
-  std::vector<int> Ordered;                    // the roots, in the order they are coloured
-  std::vector<std::vector<int>> ChecksAtStep;  // the checks that a root's colour can break
-  std::vector<int> Colours;                    // by root: 0, 1, or −1 while not coloured
+  std::vector<int> Ordered;  // the roots, in the order they are coloured
+  // The checks that each step's colour can break: StepChecks[StepChecksFrom[step] …
+  // StepChecksFrom[step + 1]).
+  std::vector<int> StepChecksFrom;
+  std::vector<int> StepChecks;
+  std::vector<int> Colours;  // by root: 0, 1, or −1 while not coloured
 };
 
 TTwoParts::TTwoParts(const std::vector<TGridPattern>& phases, const TCountRule& rule, int dx,
@@ -217,7 +220,11 @@ void TTwoParts::Order() {
       Ordered.push_back(Root(v));
     }
   }
-  ChecksAtStep.assign(Ordered.size(), {});
+  if (Ordered.size() < 2) {
+    return;  // nothing to cut
+  }
+  // The checks of each step, counted first and then laid out in one array.
+  std::vector<std::pair<int, int>> pairs;  // (step, check)
   for (std::size_t at = 0; at < Checks.size(); ++at) {
     TRuleCheck& check = Checks[at];
     std::array<int, 8> roots{};
@@ -230,8 +237,7 @@ void TTwoParts::Order() {
       if (std::find(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(count), v) ==
           roots.begin() + static_cast<std::ptrdiff_t>(count)) {
         roots[count++] = v;
-        ChecksAtStep[static_cast<std::size_t>(step[static_cast<std::size_t>(v)])].push_back(
-            static_cast<int>(at));
+        pairs.emplace_back(step[static_cast<std::size_t>(v)], static_cast<int>(at));
       }
     };
     take(check.Self);
@@ -239,6 +245,16 @@ void TTwoParts::Order() {
     for (int near = 0; near < check.NearCount; ++near) {
       take(check.Near[static_cast<std::size_t>(near)]);
     }
+  }
+  StepChecksFrom.assign(Ordered.size() + 1, 0);
+  for (const auto& [at, check] : pairs) {
+    ++StepChecksFrom[static_cast<std::size_t>(at) + 1];
+  }
+  std::partial_sum(StepChecksFrom.begin(), StepChecksFrom.end(), StepChecksFrom.begin());
+  StepChecks.resize(pairs.size());
+  std::vector<int> next(StepChecksFrom.begin(), StepChecksFrom.end() - 1);
+  for (const auto& [at, check] : pairs) {
+    StepChecks[static_cast<std::size_t>(next[static_cast<std::size_t>(at)]++)] = check;
   }
 }
 
@@ -288,8 +304,9 @@ void TTwoParts::Split(long& budget, std::size_t most, std::vector<TTwoCuts>& fou
     }
     Colours[root] = colour;
     ones += colour;
-    const std::vector<int>& checks = ChecksAtStep[depth];
-    if (std::all_of(checks.begin(), checks.end(),
+    const auto checks = StepChecks.begin() + StepChecksFrom[depth];
+    const auto checksEnd = StepChecks.begin() + StepChecksFrom[depth + 1];
+    if (std::all_of(checks, checksEnd,
                     [&](int c) { return CanHold(Checks[static_cast<std::size_t>(c)]); })) {
       ++depth;
     }

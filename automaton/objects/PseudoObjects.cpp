@@ -107,14 +107,34 @@ std::vector<TGridPattern> SplitPseudoObject(const TGridPattern& cells, const TCo
   if (!inCycle || cells.empty() || static_cast<long>(cells.size()) * c.Period > PseudoLargest) {
     return {cells};
   }
+  // Most objects do not cut in two: one search where they stand says so, and they would cut in
+  // no other place, phase or orientation either, unless the search ran out.
+  const std::vector<TGridPattern> phases = CyclePhases(cells, rule, c.Period, c.Dx, c.Dy);
+  if (phases.empty()) {
+    return {cells};
+  }
+  long budget = PseudoBudget;
+  std::vector<TTwoCuts> cuts;
+  FindTwoCuts(phases, rule, c.Dx, c.Dy, budget, 1, cuts);
+  if (cuts.empty() && budget >= 0) {
+    return {cells};
+  }
   const std::optional<TDecodedObject> decoded = DecodeObjectCode(c.Code);
   const std::optional<TPlacing> placing =
       decoded ? PlacingOf(cells, decoded->Cells, rule, c.Period) : std::nullopt;
   if (!placing) {
     return TFinestParts(rule, c).Of(cells);  // no code to start from: the cells as they stand
   }
+  // The code's phase moves as the object does in its own orientation.
+  TObjectClass canonical = c;
+  TFreePlane after(decoded->Cells);
+  for (int phase = 0; phase < c.Period; ++phase) {
+    after.Step(rule);
+  }
+  canonical.Dx = after.Cells().front().X - decoded->Cells.front().X;
+  canonical.Dy = after.Cells().front().Y - decoded->Cells.front().Y;
   // The canonical phase's parts run on alone to the cells' phase, as they do together.
-  std::vector<TGridPattern> parts = TFinestParts(rule, c).Of(decoded->Cells);
+  std::vector<TGridPattern> parts = TFinestParts(rule, canonical).Of(decoded->Cells);
   for (TGridPattern& part : parts) {
     TFreePlane plane(part);
     for (int phase = 0; phase < placing->Phase; ++phase) {
