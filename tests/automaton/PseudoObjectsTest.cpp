@@ -106,6 +106,26 @@ TEST(PseudoObjects, AreCountedAsTheirParts) {
   }
 }
 
+// Two spaceships flying side by side, taken as one object with one code, are its two parts in
+// every orientation: the parts are found for the code's own phase and orientation, which flies
+// another way, and moved back.
+TEST(PseudoObjects, AFleetIsItsShips) {
+  const TRuleBounds rule{0, 1, 2, 3};
+  const TGridPattern ship = Decoded("xq2_2105");
+  const TGridPattern fleet = Joined(ship, Moved(ship, 12, 0));
+  for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
+    const TGridPattern image = grid_patterns::NormalisedImage(fleet, symmetry);
+    const TObjectClass c = ClassifyObject(image, rule);
+    ASSERT_EQ(c.Kind, okSpaceship);
+    const std::vector<TGridPattern> parts = SplitPseudoObject(image, CountRule(rule), c);
+    ASSERT_EQ(parts.size(), 2u) << "symmetry " << symmetry;
+    EXPECT_TRUE(PartsRunAsTheWhole(image, parts, rule, 2 * c.Period)) << "symmetry " << symmetry;
+    for (const TGridPattern& part : parts) {
+      EXPECT_EQ(ClassifyObject(part, rule).Code, "xq2_2105");
+    }
+  }
+}
+
 // Every split that objects settled from soups give: the parts run alone as they run together.
 // And no part that is a still life of up to 12 cells has two parts that are still lifes
 // alone, tried over every way of cutting it in two.
