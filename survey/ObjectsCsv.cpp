@@ -57,10 +57,14 @@ std::string ObjectsCsvRow(const TBoardObject& object, const TRuleBounds& rule,
   const TObjectClass& c = object.Class;
   const TGridCell topLeft = object.Cells.empty() ? TGridCell{} : object.Cells.front();
   std::string row = c.Code + ',' + std::string(ObjectKindName(c.Kind)) + ',';
-  for (int value : {c.Period, c.Dx, c.Dy, c.MinCells, c.MaxCells}) {
-    row += CsvNumber(value) + ',';
+  if (HasCycle(c.Kind)) {
+    for (int value : {c.Period, c.Dx, c.Dy, c.MinCells, c.MaxCells}) {
+      row += CsvNumber(value) + ',';
+    }
+    row += CsvNumber(c.Heat, std::chars_format::fixed, 3) + ',';
+  } else {
+    row += ",,,,,,";  // no cycle: no period, motion, cells over it or heat
   }
-  row += CsvNumber(c.Heat, std::chars_format::fixed, 3) + ',';
   row += CsvNumber(topLeft.X) + ',' + CsvNumber(topLeft.Y) + ',' + (object.ByWall ? '1' : '0');
   row += ',';
   if (!c.Code.empty()) {

@@ -22,11 +22,11 @@ std::string RulesField(const TRuleRange& range);
 
 // One row, numbers written the same in every locale: the heat with three decimals, x and y the
 // object's top-left cell in the RLE grid (its least y, then its least x), by_wall 0 or 1, rules
-// the interval rules it works in (RulesField). The code and rules are empty for an object with
-// no cycle. Then the object's Identify figures: a spaceship's speed "kc/p", the box of its
-// cycle, the mod, the volatilities with three decimals (empty for a spaceship) and how many
-// cells have each own period, "period:count" joined by ';'; all empty but for the mod (0) for
-// an object with no cycle.
+// the interval rules it works in (RulesField). For an object with no cycle the code, period,
+// motion, cells, heat and rules are empty. Then the object's Identify figures: a spaceship's
+// speed "kc/p", the box of its cycle, the mod, the volatilities with three decimals (empty for a
+// spaceship) and how many cells have each own period, "period:count" joined by ';'; all empty
+// but for the mod (0) for an object with no cycle.
 std::string ObjectsCsvRow(const TBoardObject& object, const TRuleBounds& rule,
                           const TIdentity& identity);
 

@@ -2,7 +2,8 @@
 """Searches every rule whose births need a live neighbour for ships and oscillators and writes
 docs/ships.md.
 
-    tools/search-all.py [--box W,H] [--time-limit S] [--jobs N] [--out FILE] [--program PATH]
+    tools/search-all.py [--box W,H] [--time-limit S] [--jobs N] [--out FILE] [--csv FILE]
+                        [--program PATH]
 
 Each search is one run of `trilife-survey --search --all --connected` for one rule, one period
 and one motion, within the box and its time limit: oscillators of period 2 … 6 and ships of
@@ -74,8 +75,9 @@ def write_page(out, rules, results, box, limit, seconds, workers):
         "looked for here, and \"none within\" says only that this box holds none.",
         "",
         "Speeds in steps between neighbouring triangles of the same orientation per generation. "
-        "\"searched out\" lists the periods and motions for which the solver proved the box "
-        "holds nothing (more); \"unknown\" those stopped by the time limit.",
+        "\"None within\" lists the periods and motions for which the solver proved the box "
+        "holds nothing (more); \"Unknown\" those stopped by the time limit, perhaps after "
+        "some objects were listed, so that a box may hold more than the page shows.",
         "",
     ]
     ship_rules = 0
@@ -139,8 +141,11 @@ def write_page(out, rules, results, box, limit, seconds, workers):
     lines.append(f"{ship_rules} of the {len(rules)} rules have a ship within the box.")
     lines.append("")
     Path(out).write_text("\n".join(lines + table), encoding="utf-8")
-    # Every object found, one row each, for what the page does not list.
-    with open(Path(out).with_suffix(".csv"), "w", encoding="utf-8", newline="") as raw:
+
+
+def write_objects(path, results):
+    """Every object found, one row each, for what the page does not list."""
+    with open(path, "w", encoding="utf-8", newline="") as raw:
         writer = csv.writer(raw, lineterminator="\n")
         writer.writerow(["rule", "code", "kind", "period", "dx", "dy", "cells", "rules"])
         for bounds, period, motion, rows in sorted(results):
@@ -158,6 +163,7 @@ def main():
     parser.add_argument("--out", default=str(REPO / "docs" / "ships.md"))
     parser.add_argument("--program", default=str(REPO / "build" / "survey" / "trilife-survey"))
     parser.add_argument("--rules", type=int, default=0, help="only the first N rules (a trial)")
+    parser.add_argument("--csv", help="also every object found, one CSV row each (large)")
     args = parser.parse_args()
     rules = census_all.distinct_rules()
     if args.rules:
@@ -174,6 +180,8 @@ def main():
         print(file=sys.stderr)
     write_page(args.out, rules, results, args.box, args.time_limit, time.monotonic() - start,
                args.jobs)
+    if args.csv:
+        write_objects(args.csv, results)
 
 
 if __name__ == "__main__":

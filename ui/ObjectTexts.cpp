@@ -37,6 +37,9 @@ QString ObjectMotionText(const TObjectClass& object) {
 }
 
 QString ObjectCellsText(const TObjectClass& object) {
+  if (!HasCycle(object.Kind)) {
+    return {};
+  }
   if (object.MinCells == object.MaxCells) {
     return QString::number(object.MinCells);
   }
@@ -44,7 +47,7 @@ QString ObjectCellsText(const TObjectClass& object) {
 }
 
 QString ObjectHeatText(const TObjectClass& object) {
-  return QString::number(object.Heat, 'f', 1);
+  return HasCycle(object.Kind) ? QString::number(object.Heat, 'f', 1) : QString();
 }
 
 QString ObjectsByWallText(int byWall, int count) {

@@ -21,10 +21,11 @@ QString ObjectPeriodText(const TObjectClass& object);
 // for the other kinds.
 QString ObjectMotionText(const TObjectClass& object);
 
-// Its living cells: "n" when the count stays, "min–max" when it changes over the cycle.
+// Its living cells: "n" when the count stays, "min–max" when it changes over the cycle; nothing
+// for an object with no cycle.
 QString ObjectCellsText(const TObjectClass& object);
 
-// The mean of the cells that change per generation, to one decimal.
+// The mean of the cells that change per generation, to one decimal; nothing with no cycle.
 QString ObjectHeatText(const TObjectClass& object);
 
 // "壁際" when all of a row's objects are by the wall, "壁際 k" when k of them are, else nothing.

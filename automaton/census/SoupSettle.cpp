@@ -89,6 +89,10 @@ class TSoupSettler {
   bool TakeFleet(const TGridPattern& cells, const std::vector<TGridPattern>& groups);
   void ForgetHistory();
   void NameShipsByCode();
+  TObjectSplitter SplitThroughCache() {
+    return
+        [this](const TGridPattern& cells, const TObjectClass& c) { return Cache.Split(cells, c); };
+  }
 
   TSoupPlane& Plane;
   const TCensusOptions& Options;
@@ -123,7 +127,7 @@ std::optional<TSoupEnd> TSoupSettler::TrySettling(int period) {
   const auto objects = FindCycleObjects(
       cycle, Options.Rule, CensusLimits,
       [&](const TGridPattern& part) { return Cache.Classify(part); },
-      [&] { return Cache.ClassifyCycle(cycle); });
+      [&] { return Cache.ClassifyCycle(cycle); }, SplitThroughCache());
   for (const TPlaneObject& object : objects) {
     const TObjectClass& c = object.Class;
     if (!HasCycle(c.Kind) || c.Kind == okSpaceship || c.SettlesAfter != 0 ||
@@ -168,7 +172,10 @@ bool TSoupSettler::TakeShips(bool fleets) {
     }
     const TObjectClass c = Cache.Classify(groups[at]);
     if (c.Kind == okSpaceship && c.SettlesAfter == 0 && FliesAway(box, rest, c)) {
-      Result.Objects.push_back(c);
+      // Ships flying together as one group are counted as the ships they are made of.
+      for (const TGridPattern& ship : Cache.Split(groups[at], c)) {
+        Result.Objects.push_back(ship.size() == groups[at].size() ? c : Cache.Classify(ship));
+      }
       taken[at] = true;
       took = true;
     }
@@ -209,9 +216,9 @@ bool TSoupSettler::TakeFleet(const TGridPattern& cells, const std::vector<TGridP
     }
     lead = lead ? lead : c;
   }
-  const auto objects =
-      FindPlaneObjects(cells, Options.Rule, CensusLimits, 0,
-                       [&](const TGridPattern& part) { return Cache.Classify(part); });
+  const auto objects = FindPlaneObjects(
+      cells, Options.Rule, CensusLimits, 0,
+      [&](const TGridPattern& part) { return Cache.Classify(part); }, SplitThroughCache());
   const bool allShips = std::all_of(objects.begin(), objects.end(), [](const TPlaneObject& o) {
     return o.Class.Kind == okSpaceship && o.Class.SettlesAfter == 0;
   });

@@ -24,6 +24,13 @@ constexpr bool IsUpTriangle(TGridCell cell) {
 // The living cells of a pattern, sorted and without repeats.
 using TGridPattern = std::vector<TGridCell>;
 
+// Every cell moved by `by`, which keeps their order.
+inline void MoveCells(TGridPattern& cells, TGridCell by) {
+  std::transform(cells.begin(), cells.end(), cells.begin(), [by](TGridCell cell) {
+    return TGridCell{cell.X + by.X, cell.Y + by.Y};
+  });
+}
+
 // The bounding box of cells, in grid units; empty when there are none.
 struct TGridBox {
   int MinX = 0;

@@ -1,9 +1,12 @@
 #include "automaton/objects/BoardObjects.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 #include "automaton/board/LivingPattern.h"
+#include "automaton/board/SplitMix.h"
 #include "automaton/board/Step.h"
 #include "automaton/grid/BoardGrid.h"
 #include "automaton/objects/Separation.h"
@@ -16,21 +19,48 @@ bool OnGrid(TGridCell cell) {
 
 // The board's own cycle when its living pattern as it stands comes back on the board within
 // `generations`: the period and the cells living in any phase. Otherwise period 0 and the
-// living cells.
+// living cells. The run stops as soon as it can say: when nothing lives, or when it meets a
+// pattern it had before, which is the start or shows that the start never comes back.
 struct TBoardCycle {
   int Period = 0;
   TGridPattern Phases;
 };
 
+std::uint64_t LivingHash(const TBoard& board) {
+  std::uint64_t hash = 0;
+  for (std::size_t at = 0; at < board.CurDown.size(); ++at) {
+    const std::uint64_t bits =
+        (IsLiving(board.CurDown[at]) ? 1U : 0U) | (IsLiving(board.CurUp[at]) ? 2U : 0U);
+    hash = SplitMixFinalise(hash + GoldenGamma * (bits + 1) + at);
+  }
+  return hash;
+}
+
 TBoardCycle BoardCycle(const TBoard& board, const TRuleBounds& rule, int generations) {
   TBoard run = board;
   const TCurrentPlanes start = CurrentPlanes(board);
   TBoard seen = board;  // CurDown and CurUp hold csAlive wherever a phase lived
+  std::unordered_multimap<std::uint64_t, int> hashes{{LivingHash(board), 0}};
   for (int generation = 1; generation <= generations; ++generation) {
     StepGeneration(run, rule);
     if (SameLivingPattern(CurrentPlanes(run), start)) {
       return {generation, LivingCells(seen)};
     }
+    if (LivingCells(run).empty()) {
+      break;
+    }
+    const std::uint64_t hash = LivingHash(run);
+    const auto [first, last] = hashes.equal_range(hash);
+    for (auto match = first; match != last; ++match) {
+      TBoard then = board;
+      for (int again = 0; again < match->second; ++again) {
+        StepGeneration(then, rule);
+      }
+      if (SameLivingPattern(CurrentPlanes(then), CurrentPlanes(run))) {
+        return {0, LivingCells(board)};  // a cycle that the start is not on
+      }
+    }
+    hashes.emplace(hash, generation);
     for (std::size_t at = 0; at < run.CurDown.size(); ++at) {
       seen.CurDown[at] = IsLiving(run.CurDown[at]) ? csAlive : seen.CurDown[at];
       seen.CurUp[at] = IsLiving(run.CurUp[at]) ? csAlive : seen.CurUp[at];
@@ -41,13 +71,14 @@ TBoardCycle BoardCycle(const TBoard& board, const TRuleBounds& rule, int generat
 
 // Alone on the board an object runs as on the free plane until the free plane has a cell off
 // the board's interior: the ring counts as dead, as the plane beyond does, and holds no birth.
-// So it is by the wall when that happens within its cycle (or before it dies, or within the
-// bound of generations when it has no cycle).
+// So it is by the wall when that happens within its cycle, before it dies, or, for a spaceship,
+// which flies into the ring sooner or later, and for an object with no cycle, within the bound
+// of generations.
 bool ByWall(const TGridPattern& cells, const TObjectClass& c, const TCountRule& rule,
             const TObjectLimits& limits) {
-  const int generations = HasCycle(c.Kind)   ? c.SettlesAfter + c.Period
-                          : c.Kind == okDies ? c.SettlesAfter
-                                             : limits.Generations;
+  const int generations = c.Kind == okStill || c.Kind == okOscillator ? c.SettlesAfter + c.Period
+                          : c.Kind == okDies                          ? c.SettlesAfter
+                                                                      : limits.Generations;
   TFreePlane plane(cells);
   TFreePlane next;
   for (int generation = 1; generation <= generations && plane.Population() > 0; ++generation) {

@@ -2,6 +2,7 @@
 
 #include "automaton/board/SplitMix.h"
 #include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/PseudoObjects.h"
 
 std::size_t TObjectClassCache::THash::operator()(const TGridPattern& cells) const {
   std::uint64_t hash = cells.size();
@@ -48,4 +49,36 @@ TObjectClass TObjectClassCache::Classify(const TGridPattern& cells) {
 TObjectClass TObjectClassCache::ClassifyCycle(const std::vector<TFreePlane>& cycle) {
   return Lookup(cycle.front().Cells(),
                 [&](const TGridPattern&) { return ::ClassifyCycle(cycle, Rule, Limits); });
+}
+
+// Most objects do not split, so a split is kept as the parts found, or none.
+std::vector<TGridPattern> TObjectClassCache::Split(const TGridPattern& cells,
+                                                   const TObjectClass& c) {
+  if (cells.size() > LargestKept) {
+    return SplitPseudoObject(cells, CountRule(Rule), c);
+  }
+  TGridPattern key = cells;
+  const TGridCell moved = Normalise(key);
+  auto known = Splits.find(key);
+  if (known == Splits.end()) {
+    const std::size_t weight = key.size() + 16;
+    if (SplitCells + weight > MaxCells) {
+      Splits.clear();
+      SplitCells = 0;
+    }
+    SplitCells += weight;
+    std::vector<TGridPattern> parts = SplitPseudoObject(key, CountRule(Rule), c);
+    if (parts.size() < 2) {
+      parts.clear();
+    }
+    known = Splits.emplace(std::move(key), std::move(parts)).first;
+  }
+  if (known->second.empty()) {
+    return {cells};
+  }
+  std::vector<TGridPattern> parts = known->second;
+  for (TGridPattern& part : parts) {
+    MoveCells(part, {-moved.X, -moved.Y});
+  }
+  return parts;
 }

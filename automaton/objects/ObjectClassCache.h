@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "automaton/board/RuleSettings.h"
 #include "automaton/grid/GridCell.h"
@@ -21,6 +22,8 @@ class TObjectClassCache {
   TObjectClassCache(const TRuleBounds& rule, const TObjectLimits& limits);
 
   TObjectClass Classify(const TGridPattern& cells);
+  // SplitPseudoObject for `cells`, of the class `c`, remembered in the same way.
+  std::vector<TGridPattern> Split(const TGridPattern& cells, const TObjectClass& c);
   // The same for the cells of cycle.front(), taken from their cycle as ClassifyCycle takes it
   // when they are not known.
   TObjectClass ClassifyCycle(const std::vector<TFreePlane>& cycle);
@@ -38,5 +41,8 @@ class TObjectClassCache {
   TRuleBounds Rule;
   TObjectLimits Limits;
   std::unordered_map<TGridPattern, TObjectClass, THash> Known;
+  // The parts of each pattern split, normalised with it; nothing for one that does not split.
+  std::unordered_map<TGridPattern, std::vector<TGridPattern>, THash> Splits;
   std::size_t KnownCells = 0;
+  std::size_t SplitCells = 0;
 };

@@ -9,6 +9,9 @@
 #include <utility>
 
 #include "automaton/objects/CloseGroups.h"
+#include "automaton/objects/JointRun.h"
+#include "automaton/objects/Meeting.h"
+#include "automaton/objects/PseudoObjects.h"
 
 namespace {
 
@@ -51,92 +54,6 @@ int CheckGenerations(const std::vector<TPart>& parts, int boardPeriod,
   return static_cast<int>(std::min(generations, cap));
 }
 
-// True when the parts' planes, laid over each other, hold exactly the joint plane's cells and
-// no cell twice. Frames start on whole words, so this goes word by word.
-bool JointIsUnion(const TFreePlane& joint, const std::vector<TFreePlane>& parts,
-                  std::vector<std::uint64_t>& laid) {
-  laid.assign(WordIndex(joint.Rows(), joint.Words()), 0);
-  int population = 0;
-  for (const TFreePlane& part : parts) {
-    if (part.Population() == 0) {
-      continue;
-    }
-    population += part.Population();
-    if (population > joint.Population()) {
-      return false;
-    }
-    for (int y = part.FirstRow(); y < part.FirstRow() + part.Rows(); ++y) {
-      for (int word = part.FirstWord(); word < part.FirstWord() + part.Words(); ++word) {
-        const std::uint64_t bits = part.Word(y, word);
-        if (bits == 0) {
-          continue;
-        }
-        const int row = y - joint.FirstRow();
-        const int at = word - joint.FirstWord();
-        if (row < 0 || row >= joint.Rows() || at < 0 || at >= joint.Words()) {
-          return false;
-        }
-        std::uint64_t& spot = laid[WordIndex(row, joint.Words(), at)];
-        if ((spot & bits) != 0) {
-          return false;
-        }
-        spot |= bits;
-      }
-    }
-  }
-  for (int row = 0; row < joint.Rows(); ++row) {
-    for (int at = 0; at < joint.Words(); ++at) {
-      if (laid[WordIndex(row, joint.Words(), at)] !=
-          joint.Word(joint.FirstRow() + row, joint.FirstWord() + at)) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
-// The parts that acted on each other in the generation where the joint run first differs from
-// theirs: for every cell that differs (or that two parts hold at once), the parts that had a
-// cell in its neighbourhood or on it the generation before. Each set lists part indices.
-std::vector<std::vector<int>> PartsThatMet(const TFreePlane& joint,
-                                           const std::vector<TFreePlane>& parts,
-                                           const std::vector<TFreePlane>& before) {
-  std::map<TGridCell, int> holders;
-  for (const TFreePlane& part : parts) {
-    for (const TGridCell& cell : part.Cells()) {
-      ++holders[cell];
-    }
-  }
-  std::vector<TGridCell> differing;
-  for (const TGridCell& cell : joint.Cells()) {
-    if (holders.count(cell) == 0) {
-      differing.push_back(cell);
-    }
-  }
-  for (const auto& [cell, count] : holders) {
-    if (count > 1 || !joint.Alive(cell)) {
-      differing.push_back(cell);
-    }
-  }
-  std::vector<std::vector<int>> met;
-  for (const TGridCell& cell : differing) {
-    std::vector<int> near;
-    for (std::size_t at = 0; at < before.size(); ++at) {
-      const auto around = GridNeighbours(cell);
-      const bool touches =
-          before[at].Alive(cell) || std::any_of(around.begin(), around.end(),
-                                                [&](TGridCell n) { return before[at].Alive(n); });
-      if (touches) {
-        near.push_back(static_cast<int>(at));
-      }
-    }
-    if (near.size() > 1) {
-      met.push_back(std::move(near));
-    }
-  }
-  return met;
-}
-
 // The parts that `met` names joined into one part each, in the order of their first members;
 // Members lists the old parts of each new one, and a joined part is to be classified again.
 struct TJoined {
@@ -177,18 +94,45 @@ struct TPassEnd {
   std::vector<TPart> Parts;
   bool Joined = false;   // some parts were joined during the pass
   bool Complete = true;  // the parts' runs apart made up the joint run to the end
+  int Checked = 0;       // the generations it followed
 };
 
+// For how many generations after this one the parts, each alone in its cycle, may still meet:
+// each part's box over its next period, moving as its class says.
+int GenerationsUntilApart(const std::vector<TPart>& parts, const std::vector<TFreePlane>& alone,
+                          const TCountRule& rule) {
+  std::vector<TMovingBox> boxes;
+  TFreePlane next;
+  for (std::size_t at = 0; at < parts.size(); ++at) {
+    const TObjectClass& c = parts[at].Class;
+    if (alone[at].Population() == 0 || !HasCycle(c.Kind)) {
+      continue;
+    }
+    TMovingBox moving{alone[at].Box(), c.Dx, c.Dy, c.Period};
+    TFreePlane phase = alone[at];
+    for (int step = 1; step < c.Period; ++step) {
+      phase.StepInto(next, rule);
+      std::swap(phase, next);
+      moving.Box.Include({phase.Box().MinX, phase.Box().MinY});
+      moving.Box.Include({phase.Box().MaxX, phase.Box().MaxY});
+    }
+    boxes.push_back(moving);
+  }
+  return GenerationsUntilApart(boxes);
+}
+
 // One pass of the check: every part runs alone beside the whole pattern's joint run for
-// `generations`. Where the two first differ, the parts that met are joined on the spot: the
-// joined part is run again from the start beside its members up to the generation before, and
-// when its run is theirs laid together all that way, the runs apart still make up the joint
-// run at every generation so far and the pass goes on with it. Otherwise the pass ends
-// incomplete, to be made again from the start. A run past the bounds ends the pass: nothing
-// further can be checked within them.
+// `generations`, and on from there while two of the parts, in their cycles, may still meet (a
+// spaceship flying at another part), up to limits.Generations. Where the two first differ, the
+// parts that met are joined on the spot: the joined part is run again from the start beside its
+// members up to the generation before, and when its run is theirs laid together all that way, the
+// runs apart still make up the joint run at every generation so far and the pass goes on with it.
+// Otherwise the pass ends incomplete, to be made again from the start. A run past the bounds ends
+// the pass: nothing further can be checked within them.
 TPassEnd CheckPass(const TGridPattern& living, std::vector<TPart> parts, const TCountRule& rule,
                    int generations, const TObjectLimits& limits) {
   TPassEnd end;
+  const int minimum = generations;
   TFreePlane joint(living);
   TFreePlane next;
   std::vector<TFreePlane> alone;
@@ -209,6 +153,7 @@ TPassEnd CheckPass(const TGridPattern& living, std::vector<TPart> parts, const T
     if (!bounded) {
       break;
     }
+    end.Checked = generation;
     while (!JointIsUnion(joint, alone, laid)) {
       const auto met = PartsThatMet(joint, alone, before);
       if (met.empty()) {
@@ -253,15 +198,21 @@ TPassEnd CheckPass(const TGridPattern& living, std::vector<TPart> parts, const T
       before = std::move(joinedBefore);
       end.Joined = true;
     }
+    // The classes of parts joined in this pass are not known yet: the pass is made again.
+    if (generation == minimum && !end.Joined) {
+      const std::int64_t apart = GenerationsUntilApart(parts, alone, rule);
+      generations = static_cast<int>(
+          std::min<std::int64_t>(generation + apart, std::max(limits.Generations, minimum)));
+    }
   }
   end.Parts = std::move(parts);
   return end;
 }
 
 // Groups whose runs apart differ from their joint run are joined into one part. A pass that
-// joins parts is made again when the joined parts' cycles ask for a longer check, and from the
-// start when it could not go on; every such pass joins parts or lengthens the check, so there
-// are at most as many as there are parts and lengths up to the cap.
+// joins parts is made again when the joined parts' cycles ask for a longer check, when it could
+// not go on, or when spaceships may meet what the pass did not follow far enough; each such
+// pass joins parts, so there are at most as many as there are parts.
 std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts,
                             const TRuleBounds& rule, int boardPeriod, const TObjectLimits& limits,
                             const TObjectClassifier& classify) {
@@ -272,7 +223,10 @@ std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts
   int checked = -1;
   while (parts.size() > 1) {
     const int generations = CheckGenerations(parts, boardPeriod, limits);
-    if (generations <= checked) {
+    const bool moving = std::any_of(parts.begin(), parts.end(), [](const TPart& part) {
+      return part.Class.Kind == okSpaceship;
+    });
+    if (generations <= checked && !moving) {
       break;
     }
     TPassEnd end = CheckPass(living, std::move(parts), pack, generations, limits);
@@ -286,7 +240,7 @@ std::vector<TPart> Separate(const TGridPattern& living, std::vector<TPart> parts
     if (!end.Joined) {
       break;
     }
-    checked = end.Complete ? generations : -1;
+    checked = end.Complete ? end.Checked : -1;
   }
   return parts;
 }
@@ -316,24 +270,55 @@ TGridPattern PlanePhases(const TGridPattern& cells, const TCountRule& rule, int 
   return CellsInAny(planes);
 }
 
+// Each object in its cycle split into the parts it is a pseudo-object of, each classified.
+std::vector<TPlaneObject> SplitPseudoObjects(std::vector<TPlaneObject> objects,
+                                             const TObjectClassifier& classify,
+                                             const TObjectSplitter& split) {
+  std::vector<TPlaneObject> parts;
+  parts.reserve(objects.size());
+  for (TPlaneObject& object : objects) {
+    const TObjectClass& c = object.Class;
+    std::vector<TGridPattern> pieces;
+    if (HasCycle(c.Kind) && c.SettlesAfter == 0) {
+      pieces = split(object.Cells, c);
+    }
+    if (pieces.size() < 2) {
+      parts.push_back(std::move(object));
+      continue;
+    }
+    for (TGridPattern& piece : pieces) {
+      TObjectClass pieceClass = classify(piece);
+      parts.push_back({std::move(piece), std::move(pieceClass)});
+    }
+  }
+  return parts;
+}
+
 }  // namespace
 
 std::vector<TPlaneObject> SplitIntoObjects(const TGridPattern& living, const TGridPattern& phases,
                                            const TRuleBounds& rule, int period,
                                            const TObjectLimits& limits,
                                            const TObjectClassifier& classify,
-                                           const std::function<TObjectClass()>& whole) {
+                                           const std::function<TObjectClass()>& whole,
+                                           const TObjectSplitter& split) {
+  const TCountRule count = CountRule(rule);
+  const TObjectSplitter splitter =
+      split ? split : [&](const TGridPattern& cells, const TObjectClass& c) {
+        return SplitPseudoObject(cells, count, c);
+      };
   std::vector<TPlaneObject> objects;
   const std::vector<TGridPattern> groups = CloseGroups(phases);
   if (whole && groups.size() == 1) {
     objects.push_back({living, whole()});
-    return objects;
+  } else {
+    std::vector<TPart> parts = SplitIntoParts(living, groups, rule, period, limits, classify);
+    objects.reserve(parts.size());
+    std::transform(parts.begin(), parts.end(), std::back_inserter(objects), [](TPart& part) {
+      return TPlaneObject{std::move(part.Cells), std::move(part.Class)};
+    });
   }
-  std::vector<TPart> parts = SplitIntoParts(living, groups, rule, period, limits, classify);
-  objects.reserve(parts.size());
-  std::transform(parts.begin(), parts.end(), std::back_inserter(objects), [](TPart& part) {
-    return TPlaneObject{std::move(part.Cells), std::move(part.Class)};
-  });
+  objects = SplitPseudoObjects(std::move(objects), classify, splitter);
   std::sort(objects.begin(), objects.end(), [](const TPlaneObject& a, const TPlaneObject& b) {
     return a.Cells.front() < b.Cells.front();
   });
@@ -342,7 +327,8 @@ std::vector<TPlaneObject> SplitIntoObjects(const TGridPattern& living, const TGr
 
 std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRuleBounds& rule,
                                            const TObjectLimits& limits, int period,
-                                           const TObjectClassifier& classify) {
+                                           const TObjectClassifier& classify,
+                                           const TObjectSplitter& split) {
   if (!RuleMakesObjects(rule) || cells.empty()) {
     return {};
   }
@@ -350,13 +336,14 @@ std::vector<TPlaneObject> FindPlaneObjects(const TGridPattern& cells, const TRul
     return ClassifyObject(part, rule, limits);
   };
   const TGridPattern phases = period > 1 ? PlanePhases(cells, CountRule(rule), period) : cells;
-  return SplitIntoObjects(cells, phases, rule, period, limits, alone, {});
+  return SplitIntoObjects(cells, phases, rule, period, limits, alone, {}, split);
 }
 
 std::vector<TPlaneObject> FindCycleObjects(const std::vector<TFreePlane>& cycle,
                                            const TRuleBounds& rule, const TObjectLimits& limits,
                                            const TObjectClassifier& classify,
-                                           const std::function<TObjectClass()>& whole) {
+                                           const std::function<TObjectClass()>& whole,
+                                           const TObjectSplitter& split) {
   if (!RuleMakesObjects(rule) || cycle.size() < 2 || cycle.front().Population() == 0) {
     return {};
   }
@@ -367,5 +354,6 @@ std::vector<TPlaneObject> FindCycleObjects(const std::vector<TFreePlane>& cycle,
   const int period = static_cast<int>(cycle.size()) - 1;
   const TGridPattern phases =
       CellsInAny(std::span<const TFreePlane>(cycle.data(), cycle.size() - 1));
-  return SplitIntoObjects(cycle.front().Cells(), phases, rule, period, limits, alone, wholeClass);
+  return SplitIntoObjects(cycle.front().Cells(), phases, rule, period, limits, alone, wholeClass,
+                          split);
 }

@@ -192,7 +192,8 @@ TEST_P(ObjectFixture, EveryImageAnywhereHasTheSameCode) {
       EXPECT_EQ(c.Period, expected.Period);
       EXPECT_EQ(c.Heat, expected.Heat);
       EXPECT_EQ(std::abs(c.Dx) + std::abs(c.Dy), std::abs(expected.Dx) + std::abs(expected.Dy));
-      EXPECT_FALSE(objects.front().ByWall) << "symmetry " << symmetry;
+      // A spaceship flies into the ring sooner or later.
+      EXPECT_EQ(objects.front().ByWall, f.Kind == okSpaceship) << "symmetry " << symmetry;
     }
   }
 }
@@ -348,18 +349,19 @@ TEST(FindObjects, ObjectsStoppedByTheRingAreByTheWall) {
     const TFixture& Fixture;
     TGridCell Place;
     bool ByWall;
-  } cases[] = {{ship, {30, 14}, false}, {ship, {0, 0}, true},  // heading into the corner
-               {ship, {50, 24}, false},                        // heading away from it
-               {four, {0, 0}, true},    {four, {2, 0}, false},
-               {twelve, {26, 0}, true}, {twelve, {26, 24}, false}};
+  } cases[] = {// a spaceship reaches the ring wherever it starts
+               {ship, {30, 14}, true},   {ship, {0, 0}, true},  {ship, {50, 24}, true},
+               {four, {0, 0}, true},     {four, {2, 0}, false}, {twelve, {26, 0}, true},
+               {twelve, {26, 24}, false}};
   for (const TCase& c : cases) {
     const TGridPattern cells = Moved(c.Fixture.Cells, c.Place.X, c.Place.Y);
     const auto objects = FindObjects(BoardWithCells(cells), c.Fixture.Rule);
     ASSERT_EQ(objects.size(), 1u) << c.Fixture.Name;
     const TObjectClass& found = objects.front().Class;
     EXPECT_EQ(found.Code, ClassifyObject(c.Fixture.Cells, c.Fixture.Rule).Code);
-    EXPECT_EQ(BoardDiffersFromPlane(cells, c.Fixture.Rule, found.SettlesAfter + found.Period),
-              c.ByWall)
+    const int followed =
+        found.Kind == okSpaceship ? TObjectLimits{}.Generations : found.SettlesAfter + found.Period;
+    EXPECT_EQ(BoardDiffersFromPlane(cells, c.Fixture.Rule, followed), c.ByWall)
         << c.Fixture.Name << " at " << c.Place.X << ", " << c.Place.Y;
     EXPECT_EQ(objects.front().ByWall, c.ByWall)
         << c.Fixture.Name << " at " << c.Place.X << ", " << c.Place.Y;

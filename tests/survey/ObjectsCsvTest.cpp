@@ -49,7 +49,8 @@ TEST(ObjectsCsvRow, WritesEveryFieldInItsPlace) {
   TBoardObject grower;
   grower.Cells = {{0, 27}};
   grower.Class.Kind = okGrows;
-  EXPECT_EQ(ObjectsCsvRow(grower, {0, 1, 2, 3}, {}), ",grows,0,0,0,0,0,0.000,0,27,0,,,,,0,,,");
+  grower.Class.MinCells = grower.Class.MaxCells = 514;  // what it had when the bound stopped it
+  EXPECT_EQ(ObjectsCsvRow(grower, {0, 1, 2, 3}, {}), ",grows,,,,,,,0,27,0,,,,,0,,,");
 
   const struct {
     TObjectKind Kind;
@@ -75,7 +76,7 @@ TEST(RunObjectsOnText, ListsTheBoardsObjectsInOrder) {
                             "0.000,1:6\n"
                             "xp2_0121,oscillator,2,0,0,3,3,6.000,31,10,0,S-!0/B3!01 96 rules,,3,2,1,"
                             "1.000,1.000,2:6\n"
-                            ",dies,0,0,0,0,0,0.000,45,20,0,,,,,0,,,\n");
+                            ",dies,,,,,,,45,20,0,,,,,0,,,\n");
   EXPECT_EQ(RunObjectsOnText("x = 0, y = 0\n!", {}).Output, std::string(ObjectsCsvHeader) + "\n");
 }
 

@@ -244,7 +244,8 @@ class ObjectsTest : public QObject {
         QCOMPARE(field[2].toInt(), object.Period);
         QCOMPARE(field[5].toInt(), object.MinCells);
         QCOMPARE(field[6].toInt(), object.MaxCells);
-        QCOMPARE(field[7], QString::number(object.Heat, 'f', 3));
+        QCOMPARE(field[7],
+                 HasCycle(object.Kind) ? QString::number(object.Heat, 'f', 3) : QString());
         const auto index = static_cast<std::size_t>(row - rows.begin());
         ++seen[index];
         byWall[index] += field[10] == QStringLiteral("1") ? 1 : 0;
@@ -406,6 +407,23 @@ class ObjectsTest : public QObject {
     QTest::keyClick(keys, Qt::Key_Escape);
     QVERIFY(!w.Objects->isVisible());
     QVERIFY(w.Main.Outline().empty());
+  }
+
+  // A row with no cycle (two triangles side by side, which die under the fixture's rule) shows
+  // its kind but no period, motion, cells or heat, which would look like figures of a cycle.
+  void aRowWithNoCycleShowsNoFigures() {
+    TObjectWindows w;
+    QVERIFY(w.Open());
+    QGuiApplication::clipboard()->setText(QStringLiteral("x = 2, y = 1\n2o!\n"));
+    w.Main.E5Click();
+    QVERIFY(w.Settled());
+    const int row = w.RowOf(okDies);
+    QVERIFY(row >= 0);
+    QCOMPARE(w.Objects->ListView1->item(row, 1)->text(), QStringLiteral("消滅"));
+    for (int column = 2; column <= 5; ++column) {
+      QCOMPARE(w.Objects->ListView1->item(row, column)->text(), QString());
+    }
+    QCOMPARE(w.Objects->ListView1->item(row, 6)->text(), QStringLiteral("1"));
   }
 
   // A rule that gives births on zero neighbours has no separate objects: one line, no rows.
