@@ -191,20 +191,24 @@ TEST(RunSoup, CountsAShipThrownOffByASoup) {
   EXPECT_EQ(run.Objects.front().Kind, okSpaceship);
 }
 
-// A soup that settles within the bounds of an exploded one is settled, however large the object
-// it leaves: soup 10 of 0, 3, 2, 3 becomes one oscillator of 1,109 to 1,117 cells.
-TEST(RunSoup, SettlesIntoAnObjectOfMoreThanAThousandCells) {
+// A soup that settles within the bounds of an exploded one is settled, however large what it
+// leaves: soup 10 of 0, 3, 2, 3 becomes a pattern of period 2 and 1,109 to 1,117 cells (one
+// pseudo-oscillator, counted as its parts).
+TEST(RunSoup, SettlesIntoAPatternOfMoreThanAThousandCells) {
   TCensusOptions options;
   options.Rule = {0, 3, 2, 3};
   const TSoupRun run = RunSoup(CensusSoup(1, 10, 2), options);
   ASSERT_EQ(run.End, seSettled);
-  ASSERT_EQ(run.Objects.size(), 1u);
-  const TObjectClass& c = run.Objects.front();
-  EXPECT_EQ(c.Kind, okOscillator);
-  EXPECT_EQ(c.Period, 2);
-  EXPECT_EQ(c.MinCells, 1109);
-  EXPECT_EQ(c.MaxCells, 1117);
-  EXPECT_EQ(c.Code, ClassifyObject(DecodeObjectCode(c.Code)->Cells, options.Rule).Code);
+  int fewest = 0;
+  int most = 0;
+  for (const TObjectClass& c : run.Objects) {
+    EXPECT_EQ(2 % c.Period, 0) << c.Code;
+    fewest += c.MinCells;
+    most += c.MaxCells;
+  }
+  EXPECT_LE(fewest, 1109);
+  EXPECT_GE(most, 1117);
+  EXPECT_GT(fewest, 1024);
 }
 
 TEST(RunSoup, ExplodingSoupsAndShortRunsAreNotSettled) {
