@@ -34,24 +34,18 @@ bool TCensusWatch::Finished() const {
   return Done;
 }
 
-std::pair<TCensus, TCensusSummary> TCensusWatch::TakeWhole() {
-  const std::lock_guard lock(Lock);
-  return {std::move(Whole), std::move(WholeSummary)};
-}
-
 void TCensusWatch::Work(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     const auto start = std::chrono::steady_clock::now();
     // Finished first: a run that has finished has counted everything Result gives.
     const bool finished = Run.Finished();
-    TCensus census = Run.Result();
-    TCensusSummary summary = SummariseCensus(census, Rows);
+    // The copy goes before the wait, so that the census is not kept twice in between.
+    TCensusSummary summary = SummariseCensus(Run.Result(), Rows);
     const auto cost = std::chrono::steady_clock::now() - start;
     std::unique_lock lock(Lock);
     Newest = summary;
     if (finished) {
-      Whole = std::move(census);
-      WholeSummary = std::move(summary);
+      Final = std::move(summary);
       Done = true;
       Changed.notify_all();
       return;

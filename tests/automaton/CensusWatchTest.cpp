@@ -23,10 +23,10 @@ TEST(CensusSummary, IsTheHeadOfTheCensusByCount) {
   census.Settled = 7;
   census.Exploded = 2;
   census.Unresolved = 1;
-  census.Objects["xs6_0333"] = {okStill, 1, 0, 0, 6, 5};
-  census.Objects["xs4_33"] = {okStill, 1, 0, 0, 4, 9};
-  census.Objects["xp2_0121"] = {okOscillator, 2, 0, 0, 3, 5};
-  census.Objects["xq2_254"] = {okSpaceship, 2, 1, -1, 4, 1};
+  census.Objects.Add("xs6_0333", {okStill, 1, 0, 0, 6, 5, {}});
+  census.Objects.Add("xs4_33", {okStill, 1, 0, 0, 4, 9, {}});
+  census.Objects.Add("xp2_0121", {okOscillator, 2, 0, 0, 3, 5, {}});
+  census.Objects.Add("xq2_254", {okSpaceship, 2, 1, -1, 4, 1, {}});
   const auto byCount = CensusByCount(census);
   for (const std::size_t rows : {0u, 1u, 2u, 3u, 4u, 10u}) {
     SCOPED_TRACE(rows);
@@ -39,16 +39,15 @@ TEST(CensusSummary, IsTheHeadOfTheCensusByCount) {
   }
 }
 
-// The watch ends with the run's whole census; stopped, with what the run counted so far.
+// The watch ends with the summary of the run's whole census; stopped, of the soups the run
+// counted from the first.
 TEST(CensusWatch, KeepsTheWholeCensusOnceTheRunEnds) {
   {
     TCensusRun run(ManyObjects(), 0, 60, 1);
     TCensusWatch watch(run, 5, std::chrono::milliseconds(10));
     watch.WaitFinished();
     EXPECT_TRUE(watch.Finished());
-    const auto [census, summary] = watch.TakeWhole();
-    EXPECT_EQ(census, CensusRange(ManyObjects(), 0, 60));
-    EXPECT_EQ(summary, SummariseCensus(census, 5));
+    EXPECT_EQ(watch.FinalSummary(), SummariseCensus(CensusRange(ManyObjects(), 0, 60), 5));
   }
   {
     TCensusRun run(ManyObjects(), 0, 1'000'000, 1);
@@ -56,8 +55,9 @@ TEST(CensusWatch, KeepsTheWholeCensusOnceTheRunEnds) {
     run.Cancel();
     watch.Wake();
     watch.WaitFinished();
-    const auto [census, summary] = watch.TakeWhole();
-    EXPECT_EQ(census, run.Result());
+    const TCensus census = run.TakeResult();
+    EXPECT_EQ(census, CensusRange(ManyObjects(), 0, census.Soups()));
+    EXPECT_EQ(watch.FinalSummary(), SummariseCensus(census, 5));
     EXPECT_LT(census.Soups(), 1'000'000u);
   }
 }
