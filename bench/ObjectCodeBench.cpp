@@ -78,8 +78,9 @@ void BM_ObjectCodeSoupOscillators(benchmark::State& state) {
   const TCountRule rule = CountRule(options.Rule);
   std::vector<std::pair<TObjectKind, std::vector<TGridPattern>>> objects;
   std::size_t phases = 0;
-  for (const auto& [code, object] : CensusRange(options, 0, 40).Objects) {
-    const auto decoded = DecodeObjectCode(code);
+  const TCensus census = CensusRange(options, 0, 40);
+  for (std::size_t at = 0; at < census.Objects.size(); ++at) {
+    const auto decoded = DecodeObjectCode(census.Objects.CodeAt(at));
     if (!decoded || decoded->Kind != okOscillator) {
       continue;
     }

@@ -70,6 +70,35 @@ std::variant<TSurveyCommand, TCommandLineError> CensusCommand(TSurveyCommand com
   return command;
 }
 
+// One soup takes the rule and what makes a soup, and nothing that runs one.
+std::variant<TSurveyCommand, TCommandLineError> SoupCommand(TSurveyCommand command,
+                                                            const std::vector<std::string>& given) {
+  if (command.Mode != smRule) {
+    return TCommandLineError{"--soup needs --rule"};
+  }
+  for (const std::string& name : given) {
+    if (name != "--soup" && name != "--rule" && name != "--seed" && name != "--density" &&
+        name != "--symmetry") {
+      return TCommandLineError{name + " cannot go with --soup"};
+    }
+  }
+  command.Mode = smSoup;
+  command.Census.Rule = command.Rule;
+  return command;
+}
+
+// The symmetries' names, separated by ", " or, every `perLine` names, by `lineBreak`.
+std::string SymmetryNames(int perLine = SoupSymmetryCount, const std::string& lineBreak = "") {
+  std::string names;
+  for (int s = 0; s < SoupSymmetryCount; ++s) {
+    if (s > 0) {
+      names += s % perLine == 0 ? "," + lineBreak : ", ";
+    }
+    names += SoupSymmetryName(static_cast<TSoupSymmetry>(s));
+  }
+  return names;
+}
+
 }  // namespace
 
 std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
@@ -84,23 +113,29 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
     if (argument == "--version") {
       return OnlyMode(smVersion);
     }
-    if (argument == "--objects" || argument == "--census") {
+    if (argument == "--objects" || argument == "--census" || argument == "--merge") {
       if (Given(given, argument)) {
         return TCommandLineError{argument + " is given twice"};
       }
       given.push_back(argument);
       continue;
     }
-    if (argument.rfind("--objects=", 0) == 0 || argument.rfind("--census=", 0) == 0) {
+    if (argument.rfind("--objects=", 0) == 0 || argument.rfind("--census=", 0) == 0 ||
+        argument.rfind("--merge=", 0) == 0) {
       return TCommandLineError{argument.substr(0, argument.find('=')) + " takes no value"};
     }
     if (argument.rfind("--", 0) != 0) {
-      return TCommandLineError{"unexpected argument '" + argument + "'"};
+      if (!Given(given, "--merge")) {
+        return TCommandLineError{"unexpected argument '" + argument + "'"};
+      }
+      command.Files.push_back(argument);
+      continue;
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     if (name != "--seed" && name != "--boards" && name != "--generations" && name != "--threads" &&
-        name != "--rule" && name != "--soups" && name != "--first-soup" && name != "--density") {
+        name != "--rule" && name != "--soups" && name != "--first-soup" && name != "--density" &&
+        name != "--symmetry" && name != "--soup") {
       return TCommandLineError{"unknown option '" + name + "'"};
     }
     if (Given(given, name)) {
@@ -126,6 +161,15 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
       command.Rule = *rule;
       continue;
     }
+    if (name == "--symmetry") {
+      const auto symmetry = SoupSymmetryNamed(value);
+      if (!symmetry) {
+        return TCommandLineError{"--symmetry takes one of " + SymmetryNames() + ", not '" + value +
+                                 "'"};
+      }
+      command.Census.Symmetry = *symmetry;
+      continue;
+    }
     const struct {
       const char* Name;
       std::int64_t Min, Max;
@@ -135,6 +179,7 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
                   {"--threads", 0, MaxThreads},
                   {"--soups", 1, MaxSoups},
                   {"--first-soup", 0, MaxFirstSoup},
+                  {"--soup", 0, MaxFirstSoup},
                   {"--density", DensityRange.Min, DensityRange.Max}};
     for (const auto& range : ranges) {
       if (name != range.Name) {
@@ -159,17 +204,37 @@ std::variant<TSurveyCommand, TCommandLineError> ParseCommandLine(
         command.Soups = static_cast<std::uint64_t>(*number);
       } else if (name == "--first-soup") {
         command.FirstSoup = static_cast<std::uint64_t>(*number);
+      } else if (name == "--soup") {
+        command.Soup = static_cast<std::uint64_t>(*number);
       } else {
         command.Census.Density = static_cast<int>(*number);
       }
     }
   }
   const bool objects = Given(given, "--objects");
+  if (Given(given, "--merge")) {
+    if (given.size() > 1) {
+      return TCommandLineError{(given.front() == "--merge" ? given[1] : given.front()) +
+                               " cannot go with --merge"};
+    }
+    if (command.Files.empty()) {
+      return TCommandLineError{"--merge needs the census files to add up"};
+    }
+    command.Mode = smMerge;
+    return command;
+  }
   if (Given(given, "--census")) {
+    if (Given(given, "--soup")) {
+      return TCommandLineError{"--soup cannot go with --census"};
+    }
     return CensusCommand(command, given, objects);
   }
+  if (Given(given, "--soup")) {
+    return SoupCommand(command, given);
+  }
   const auto censusOnly = std::find_if(given.begin(), given.end(), [](const std::string& name) {
-    return name == "--soups" || name == "--first-soup" || name == "--density";
+    return name == "--soups" || name == "--first-soup" || name == "--density" ||
+           name == "--symmetry";
   });
   if (censusOnly != given.end()) {
     return TCommandLineError{*censusOnly + " belongs to the census and needs --census"};
@@ -194,7 +259,11 @@ std::string UsageText() {
          "       trilife-survey --rule LL,LU,EL,EU [--generations G] < board.rle\n"
          "       trilife-survey --objects --rule LL,LU,EL,EU [--generations G] < board.rle\n"
          "       trilife-survey --census --rule LL,LU,EL,EU [--soups N] [--first-soup K]\n"
-         "                      [--seed S] [--density D] [--generations G] [--threads T]\n"
+         "                      [--seed S] [--density D] [--symmetry Y] [--generations G]\n"
+         "                      [--threads T]\n"
+         "       trilife-survey --soup N --rule LL,LU,EL,EU [--seed S] [--density D]\n"
+         "                      [--symmetry Y]\n"
+         "       trilife-survey --merge FILE...\n"
          "       trilife-survey --help | --version\n"
          "\n"
          "The first form runs every rule set, each bound 0 to 6, on S random boards (one\n"
@@ -209,7 +278,11 @@ std::string UsageText() {
          "triangle in D alive, fixed by S and the soup's number) until each settles into\n"
          "objects, and writes one CSV row per object found, the most numerous first:\n"
          "code,kind,period,dx,dy,cells,count; then rows for the soups that exploded, stayed\n"
-         "unresolved after G generations and settled.\n"
+         "unresolved after G generations and settled. It begins with # lines that say what\n"
+         "it counted; SIGINT, SIGTERM or SIGHUP stop it with the soups finished from K.\n"
+         "The fifth prints soup N of such a census as RLE with the rule. The sixth adds up\n"
+         "census files of one rule, density, symmetry, seed and generations whose soups\n"
+         "make one range, as one run over that range writes it.\n"
          "\n"
          "  --seed N         the survey's seed, 0 to 4294967295 (1)\n"
          "  --boards S       boards per rule set, 1 to 1000 (16)\n"
@@ -223,7 +296,13 @@ std::string UsageText() {
          "  --census         with --rule: the census of the rule's soups\n"
          "  --soups N        soups in the census, 1 to 1000000000000 (10000)\n"
          "  --first-soup K   the census's first soup, 0 to 1000000000000000 (0)\n"
-         "  --density D      one triangle in D alive in a soup, 1 to 10 (2)\n";
+         "  --density D      one triangle in D alive in a soup, 1 to 10 (2)\n"
+         "  --symmetry Y     the soups' symmetry (C1), one of\n"
+         "                   " +
+         SymmetryNames(7, "\n                   ") +
+         "\n"
+         "  --soup N         one soup's number, 0 to 1000000000000000\n"
+         "  --merge          census files to add up, named after it\n";
 }
 
 std::string VersionText() {

@@ -17,6 +17,8 @@ enum TSurveyMode {
   smHelp,
   smVersion,
   smCensus,  // the census of one rule's random soups, as CSV
+  smSoup,    // one soup of a census, as RLE
+  smMerge,   // census files added up into one
 };
 
 struct TSurveyCommand {
@@ -28,6 +30,8 @@ struct TSurveyCommand {
   TCensusOptions Census;
   std::uint64_t Soups = 10000;
   std::uint64_t FirstSoup = 0;
+  std::uint64_t Soup = 0;          // for smSoup, with the rule, seed, density and symmetry
+  std::vector<std::string> Files;  // for smMerge
 };
 
 // One line saying what is wrong with the command line.

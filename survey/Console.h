@@ -1,6 +1,6 @@
 #pragma once
 
-// The two things the command needs of its console that standard C++ cannot ask.
+// What the command needs of its console that standard C++ cannot ask.
 
 // Whether standard error goes to a terminal, where a progress line makes sense.
 bool ErrorIsTerminal();
@@ -8,3 +8,11 @@ bool ErrorIsTerminal();
 // Makes standard output write "\n" as it is, so that what the command writes has the same bytes
 // everywhere.
 void MakeOutputBinary();
+
+// From now on SIGINT, SIGTERM and SIGHUP (where there is one) do not end the command but are
+// kept, for StopSignal to tell.
+void CatchStopSignals();
+// The number of the first such signal caught, or 0.
+int StopSignal();
+// "SIGINT", "SIGTERM" or "SIGHUP".
+const char* StopSignalName(int signal);

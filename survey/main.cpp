@@ -2,9 +2,11 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <variant>
@@ -16,6 +18,7 @@
 #include "automaton/survey/Survey.h"
 #include "survey/AtlasCsv.h"
 #include "survey/CensusCsv.h"
+#include "survey/CensusMerge.h"
 #include "survey/CommandLine.h"
 #include "survey/Console.h"
 #include "survey/ObjectsRun.h"
@@ -103,17 +106,70 @@ int WriteCensus(const TSurveyCommand& command) {
                  "and makes no objects to count\n";
     return 1;
   }
+  CatchStopSignals();
   const bool showProgress = ErrorIsTerminal();
   TCensusRun run(command.Census, command.FirstSoup, command.Soups, command.Options.Threads);
-  while (showProgress && !run.Finished()) {
+  int signal = 0;
+  while (!run.Finished()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::cerr << "\rsoups " << run.SoupsDone() << " of " << command.Soups << std::flush;
+    if (showProgress) {
+      std::cerr << "\rsoups " << run.SoupsDone() << " of " << command.Soups << std::flush;
+    }
+    signal = StopSignal();
+    if (signal != 0) {
+      run.Cancel();  // the soups in flight finish
+      break;
+    }
   }
   run.Wait();
+  const TCensus census = run.TakeResult();
   if (showProgress) {
-    std::cerr << "\rsoups " << run.SoupsDone() << " of " << command.Soups << '\n';
+    std::cerr << "\rsoups " << census.Soups() << " of " << command.Soups << '\n';
   }
-  WriteCensusCsv(std::cout, run.Result());
+  WriteCensusCsv(std::cout, command.Census, census);
+  if (signal == 0) {
+    return 0;
+  }
+  // A stopped census is the range of the soups finished from the first, ready to go on.
+  std::cerr << "trilife-survey: stopped by " << StopSignalName(signal) << " after "
+            << (census.Soups() == 0 ? "no soup"
+                                    : "soups " + std::to_string(census.First) + " to " +
+                                          std::to_string(census.End() - 1))
+            << "; to go on: --first-soup " << census.End() << " --soups "
+            << command.FirstSoup + command.Soups - census.End() << '\n';
+  return 128 + signal;
+}
+
+int WriteSoup(const TSurveyCommand& command) {
+  const TCensusOptions& options = command.Census;
+  const std::string comment = "Soup " + std::to_string(command.Soup) + " of the census with seed " +
+                              std::to_string(options.Seed) + ", one triangle in " +
+                              std::to_string(options.Density) + " alive, symmetry " +
+                              std::string(SoupSymmetryName(options.Symmetry));
+  std::cout << WritePatternRle(CensusSoup(options, command.Soup), options.Rule, comment);
+  return 0;
+}
+
+int WriteMerge(const TSurveyCommand& command) {
+  std::vector<TNamedCensusText> files;
+  for (const std::string& name : command.Files) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      std::cerr << "trilife-survey: could not read " << name << '\n';
+      return 1;
+    }
+    files.push_back({name, text.str()});
+  }
+  const TCensusMerge merge = MergeCensusFiles(files);
+  if (!merge.Faults.empty()) {
+    for (const std::string& fault : merge.Faults) {
+      std::cerr << "trilife-survey: " << fault << '\n';
+    }
+    return 1;
+  }
+  WriteCensusCsv(std::cout, merge.Options, merge.Census);
   return 0;
 }
 
@@ -137,6 +193,10 @@ int Run(const std::vector<std::string>& arguments) {
       return WriteObjects(command);
     case smCensus:
       return WriteCensus(command);
+    case smSoup:
+      return WriteSoup(command);
+    case smMerge:
+      return WriteMerge(command);
     case smAtlas:
       break;
   }

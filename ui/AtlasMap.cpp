@@ -100,7 +100,7 @@ QColor TAtlasMap::FateColor(std::optional<TFateKind> fate) {
 
 QString TAtlasMap::SquareTip(int index) const {
   const TRuleBounds rule = RuleSetAt(index);
-  const TCensusEntry* census = Censuses ? Censuses->Find(rule) : nullptr;
+  const TCensusEntry* census = Censuses ? Censuses->FindAny(rule) : nullptr;
   if (!census) {
     return AtlasTip(rule, Result(index));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 #include "automaton/census/SoupSettle.h"
 
@@ -18,7 +19,31 @@ int ThreadsFor(int threads) {
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+unsigned CountSet(int lower, int upper) {
+  const TCountRange counts = AdmittedCounts(lower, upper);
+  unsigned set = 0;
+  for (std::int64_t count = counts.First; count <= counts.Last; ++count) {
+    set |= 1u << static_cast<unsigned>(count);
+  }
+  return set;
+}
+
+bool Before(const TCensus& census, std::size_t a, std::size_t b) {
+  const std::uint64_t countA = census.Objects.CountAt(a);
+  const std::uint64_t countB = census.Objects.CountAt(b);
+  return countA != countB ? countA > countB : census.Objects.CodeAt(a) < census.Objects.CodeAt(b);
+}
+
 }  // namespace
+
+TCensusKey CensusKeyOf(const TRuleBounds& rule, int density, TSoupSymmetry symmetry) {
+  return {CountSet(rule.LiveLower, rule.LiveUpper), CountSet(rule.EmptyLower, rule.EmptyUpper),
+          density, symmetry};
+}
+
+TCensusKey CensusKeyOf(const TCensusOptions& options) {
+  return CensusKeyOf(options.Rule, options.Density, options.Symmetry);
+}
 
 TSoupRun RunSoup(const TGridPattern& soup, const TCensusOptions& options,
                  const std::stop_token& stop) {
@@ -29,61 +54,85 @@ TSoupRun RunSoup(const TGridPattern& soup, const TCensusOptions& options,
 
 std::uint64_t TCensus::ObjectCount() const {
   std::uint64_t count = 0;
-  for (const auto& [code, object] : Objects) {
-    count += object.Count;
+  for (std::size_t at = 0; at < Objects.size(); ++at) {
+    count += Objects.CountAt(at);
   }
   return count;
 }
 
 void TCensus::Add(const TCensus& other) {
+  if (other.Soups() == 0) {
+    return;
+  }
+  if (Soups() == 0) {
+    First = other.First;
+  } else if (other.First == End()) {
+    // the other range follows
+  } else if (other.End() == First) {
+    First = other.First;
+  } else {
+    throw std::invalid_argument("censuses of soup ranges that do not meet cannot be added");
+  }
   Settled += other.Settled;
   Exploded += other.Exploded;
   Unresolved += other.Unresolved;
-  for (const auto& [code, object] : other.Objects) {
-    const auto [place, isNew] = Objects.emplace(code, object);
-    if (!isNew) {
-      place->second.Count += object.Count;
-    }
-  }
+  ExplodedSamples = MergedSamples(ExplodedSamples, other.ExplodedSamples);
+  UnresolvedSamples = MergedSamples(UnresolvedSamples, other.UnresolvedSamples);
+  other.Objects.ForEach(
+      [&](const std::string& code, const TCensusObject& object) { Objects.Add(code, object); });
 }
 
 void TCensus::Add(const TSoupRun& soup) {
+  const std::uint64_t number = End();
   switch (soup.End) {
     case seSettled:
       ++Settled;
       break;
     case seExploded:
       ++Exploded;
+      if (ExplodedSamples.size() < SampleSoups) {
+        ExplodedSamples.push_back(number);  // after every soup of the range so far
+      }
       return;
     case seUnresolved:
       ++Unresolved;
+      if (UnresolvedSamples.size() < SampleSoups) {
+        UnresolvedSamples.push_back(number);
+      }
       return;
   }
   for (const TObjectClass& c : soup.Objects) {
-    TCensusObject& object = Objects[c.Code];
-    if (object.Count == 0) {
-      object = {c.Kind, c.Period, c.Dx, c.Dy, c.MinCells, 0};
-    }
-    ++object.Count;
+    Objects.Add(c.Code, {c.Kind, c.Period, c.Dx, c.Dy, c.MinCells, 1, {number}});
   }
 }
 
+std::vector<std::size_t> CensusOrder(const TCensus& census) {
+  std::vector<std::size_t> order(census.Objects.size());
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    order[at] = at;
+  }
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return Before(census, a, b); });
+  return order;
+}
+
 std::vector<std::pair<std::string, TCensusObject>> CensusByCount(const TCensus& census) {
-  std::vector<std::pair<std::string, TCensusObject>> objects(census.Objects.begin(),
-                                                             census.Objects.end());
-  std::stable_sort(objects.begin(), objects.end(),
-                   [](const auto& a, const auto& b) { return a.second.Count > b.second.Count; });
+  std::vector<std::pair<std::string, TCensusObject>> objects;
+  objects.reserve(census.Objects.size());
+  for (const std::size_t at : CensusOrder(census)) {
+    objects.emplace_back(census.Objects.CodeAt(at), census.Objects.ObjectAt(at));
+  }
   return objects;
 }
 
 TCensus CensusRange(const TCensusOptions& options, std::uint64_t first, std::uint64_t count,
                     const std::stop_token& stop) {
   TCensus census;
+  census.First = first;
   TFreeSoupPlane plane;
   TObjectClassCache cache = SoupClassCache(options.Rule);
   for (std::uint64_t soup = first; soup - first < count; ++soup) {
-    const TSoupRun run =
-        SettleSoup(plane, CensusSoup(options.Seed, soup, options.Density), options, cache, stop);
+    const TSoupRun run = SettleSoup(plane, CensusSoup(options, soup), options, cache, stop);
     if (stop.stop_requested()) {
       break;  // this soup was cut short
     }
@@ -95,6 +144,17 @@ TCensus CensusRange(const TCensusOptions& options, std::uint64_t first, std::uin
 TCensusRun::TCensusRun(const TCensusOptions& options, std::uint64_t first, std::uint64_t count,
                        int threads)
     : Options(options), First(first), Count(count) {
+  Counted.First = first;
+  Start(threads);
+}
+
+TCensusRun::TCensusRun(const TCensusOptions& options, TCensus start, std::uint64_t count,
+                       int threads)
+    : Options(options), First(start.End()), Count(count), Counted(std::move(start)) {
+  Start(threads);
+}
+
+void TCensusRun::Start(int threads) {
   const int workers = ThreadsFor(threads);
   Working = workers;
   for (int thread = 0; thread < workers; ++thread) {
@@ -103,13 +163,14 @@ TCensusRun::TCensusRun(const TCensusOptions& options, std::uint64_t first, std::
 }
 
 TCensusRun::~TCensusRun() {
-  Cancel();
-}
-
-void TCensusRun::Cancel() {
   for (std::jthread& thread : Threads) {
     thread.request_stop();
   }
+  Wait();
+}
+
+void TCensusRun::Cancel() {
+  Stopping = true;
   Wait();
 }
 
@@ -134,27 +195,55 @@ TCensus TCensusRun::Result() const {
   return Counted;
 }
 
-// Soups are counted one at a time, so that the soups finished before a cancel stay counted
-// and the progress moves soup by soup.
+TCensus TCensusRun::TakeResult() {
+  Wait();
+  const std::lock_guard<std::mutex> hold(Lock);
+  return std::move(Counted);
+}
+
+// A batch is counted once those before it are, so that the census stays a range; a batch cut
+// short is counted as far as it went, and nothing after it.
+void TCensusRun::Counts(std::uint64_t batch, std::vector<TSoupRun> runs, bool whole) {
+  const std::lock_guard<std::mutex> hold(Lock);
+  if (!whole) {
+    CutBatch = std::min(CutBatch, batch);
+  }
+  Waiting.emplace(batch, std::move(runs));
+  for (auto next = Waiting.find(NextCounted); next != Waiting.end() && NextCounted <= CutBatch;
+       next = Waiting.find(NextCounted)) {
+    for (const TSoupRun& run : next->second) {
+      Counted.Add(run);
+    }
+    Waiting.erase(next);
+    ++NextCounted;
+  }
+}
+
+// A soup cut short by the stop token is dropped; one in flight when Cancel comes is finished.
 void TCensusRun::Work(const std::stop_token& stop) {
   TFreeSoupPlane plane;
   TObjectClassCache cache = SoupClassCache(Options.Rule);
   const std::uint64_t batches = (Count + BatchSoups - 1) / BatchSoups;
-  for (std::uint64_t batch = NextBatch++; batch < batches && !stop.stop_requested();
-       batch = NextBatch++) {
+  for (std::uint64_t batch = NextBatch++;
+       batch < batches && !stop.stop_requested() && !Stopping.load(); batch = NextBatch++) {
     const std::uint64_t end = std::min(Count, (batch + 1) * BatchSoups);
+    std::vector<TSoupRun> runs;
+    runs.reserve(BatchSoups);
+    bool whole = true;
     for (std::uint64_t at = batch * BatchSoups; at < end; ++at) {
-      const TSoupRun run = SettleSoup(plane, CensusSoup(Options.Seed, First + at, Options.Density),
-                                      Options, cache, stop);
-      if (stop.stop_requested()) {
+      if (Stopping.load()) {
+        whole = false;
         break;
       }
-      {
-        const std::lock_guard<std::mutex> hold(Lock);
-        Counted.Add(run);
+      TSoupRun run = SettleSoup(plane, CensusSoup(Options, First + at), Options, cache, stop);
+      if (stop.stop_requested()) {
+        whole = false;
+        break;
       }
+      runs.push_back(std::move(run));
       ++Done;
     }
+    Counts(batch, std::move(runs), whole);
   }
   --Working;
 }

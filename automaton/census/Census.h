@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "automaton/board/RuleSettings.h"
+#include "automaton/census/CensusObjects.h"
+#include "automaton/census/SoupSymmetry.h"
 #include "automaton/grid/GridCell.h"
 #include "automaton/objects/ObjectClass.h"
 #include "automaton/objects/ObjectCode.h"
@@ -18,7 +21,7 @@
 // that no longer act on each other, and counts those objects by their codes.
 
 // A soup is a patch of SoupSide × SoupSide index pairs: the grid cells 0 ≤ x < 2 × SoupSide,
-// 0 ≤ y < SoupSide, each alive with chance one in Density.
+// 0 ≤ y < SoupSide, each alive with chance one in Density, made symmetric by its symmetry.
 inline constexpr int SoupSide = 16;
 
 struct TCensusOptions {
@@ -26,11 +29,29 @@ struct TCensusOptions {
   std::uint64_t Seed = 1;
   int Density = 2;         // one triangle in Density alive, 1 … 10
   int Generations = 2000;  // G: a soup not settled by then is unresolved
+  TSoupSymmetry Symmetry = ssC1;
 };
 
-// Soup `soup` of the census with this seed: fixed by the two numbers and the density alone, on
-// every machine and however the soups are shared among threads.
-TGridPattern CensusSoup(std::uint64_t seed, std::uint64_t soup, int density);
+// What makes two censuses one: the live-neighbour counts the rule admits (bounds that admit the
+// same counts are one rule: (2, 7) and (2, 9) both admit 2 to 6), the density and the symmetry.
+struct TCensusKey {
+  unsigned Stays = 0;  // a bit for each count 0 … 6 at which a live triangle stays
+  unsigned Born = 0;   // and an empty one is born
+  int Density = 2;
+  TSoupSymmetry Symmetry = ssC1;
+
+  friend auto operator<=>(const TCensusKey&, const TCensusKey&) = default;
+};
+
+TCensusKey CensusKeyOf(const TRuleBounds& rule, int density, TSoupSymmetry symmetry);
+TCensusKey CensusKeyOf(const TCensusOptions& options);
+
+// Soup `soup` of the census with this seed: fixed by the two numbers, the density and the
+// symmetry alone, on every machine and however the soups are shared among threads. A symmetric
+// soup is the C1 soup of the same number made symmetric (MadeSymmetric).
+TGridPattern CensusSoup(std::uint64_t seed, std::uint64_t soup, int density,
+                        TSoupSymmetry symmetry = ssC1);
+TGridPattern CensusSoup(const TCensusOptions& options, std::uint64_t soup);
 
 enum TSoupEnd {
   seSettled,     // only still lifes, oscillators and spaceships are left, apart
@@ -51,29 +72,26 @@ struct TSoupRun {
 TSoupRun RunSoup(const TGridPattern& soup, const TCensusOptions& options,
                  const std::stop_token& stop = {});
 
-// One distinct object of a census.
-struct TCensusObject {
-  TObjectKind Kind = okStill;
-  int Period = 1;
-  int Dx = 0;  // per period, in grid units, for a spaceship
-  int Dy = 0;
-  int Cells = 0;  // the fewest living cells over its cycle
-  std::uint64_t Count = 0;
-
-  friend bool operator==(const TCensusObject&, const TCensusObject&) = default;
-};
-
+// The census of the soups First … First + Soups() − 1, a range with no gap.
 struct TCensus {
+  std::uint64_t First = 0;
   std::uint64_t Settled = 0;
   std::uint64_t Exploded = 0;
   std::uint64_t Unresolved = 0;
-  std::map<std::string, TCensusObject> Objects;  // by code
+  TCensusObjects Objects;  // by code
+  // The smallest numbers of the soups that exploded and that stayed unresolved, as an object's
+  // sample soups are kept.
+  std::vector<std::uint64_t> ExplodedSamples;
+  std::vector<std::uint64_t> UnresolvedSamples;
 
   std::uint64_t Soups() const { return Settled + Exploded + Unresolved; }
+  std::uint64_t End() const { return First + Soups(); }  // the first soup after the range
   std::uint64_t ObjectCount() const;
-  // Adds the counts of a census of other soups: censuses of disjoint soup ranges add up to
-  // the census of their union.
+  // Adds the census of the range just before or just after this one (or of any range when
+  // either is empty): the census of the joined range. Throws std::invalid_argument when the
+  // ranges do not meet.
   void Add(const TCensus& other);
+  // Counts the run of the soup End(), the next one of the range.
   void Add(const TSoupRun& soup);
 
   friend bool operator==(const TCensus&, const TCensus&) = default;
@@ -81,36 +99,46 @@ struct TCensus {
 
 // The objects of a census, the most numerous first, then by code.
 std::vector<std::pair<std::string, TCensusObject>> CensusByCount(const TCensus& census);
+// The same as places in census.Objects, for a census too large to copy.
+std::vector<std::size_t> CensusOrder(const TCensus& census);
 
 // Soups first … first + count − 1 on the calling thread. When `stop` is requested it returns
-// soon with the soups finished so far.
+// soon with the soups finished so far, a range from `first`.
 TCensus CensusRange(const TCensusOptions& options, std::uint64_t first, std::uint64_t count,
                     const std::stop_token& stop = {});
 
-// A census of soups first … first + count − 1 on threads of its own (0: every core), started by
-// the constructor; the rule must make objects (RuleMakesObjects). Soups are handed out in small
-// batches in index order and every soup is counted once, so the finished census is the same on
-// any number of threads. The readers are safe to call from any other thread while it runs.
+// A census of soups on threads of its own (0: every core), started by the constructor; the rule
+// must make objects (RuleMakesObjects). Soups are handed out in small batches in index order,
+// and a batch is counted once every batch before it is, so the census is always the longest
+// run of finished soups from the first, the same on any number of threads.
+// The readers are safe to call from any other thread while it runs.
 class TCensusRun {
  public:
+  // Soups first … first + count − 1.
   TCensusRun(const TCensusOptions& options, std::uint64_t first, std::uint64_t count,
              int threads = 0);
-  ~TCensusRun();  // cancels and waits for the threads
+  // Carries on `start` (a census of the same options) with its next `count` soups.
+  TCensusRun(const TCensusOptions& options, TCensus start, std::uint64_t count, int threads = 0);
+  ~TCensusRun();  // stops at once and waits for the threads
 
   TCensusRun(const TCensusRun&) = delete;
   TCensusRun& operator=(const TCensusRun&) = delete;
 
-  // Stops the threads and returns once they have stopped, within 50 ms; the soups finished
-  // stay counted.
+  // Starts no more soups, lets those in flight finish and returns once the threads have
+  // stopped, soon after (a soup takes milliseconds): the census keeps the longest run of
+  // finished soups from the first.
   void Cancel();
-  void Wait();  // returns once every soup is done
+  void Wait();  // returns once every soup is done, or the run was cancelled
 
-  std::uint64_t SoupsDone() const;
-  bool Finished() const;   // done, or cancelled, with every thread stopped
-  TCensus Result() const;  // the soups finished so far
+  std::uint64_t SoupsDone() const;  // finished, whether counted yet or not: for progress
+  bool Finished() const;            // done, or cancelled, with every thread stopped
+  TCensus Result() const;           // the longest run of finished soups from the first
+  TCensus TakeResult();             // the same moved out, once Finished()
 
  private:
+  void Start(int threads);
   void Work(const std::stop_token& stop);
+  void Counts(std::uint64_t batch, std::vector<TSoupRun> runs, bool whole);
 
   TCensusOptions Options;
   std::uint64_t First;
@@ -118,7 +146,11 @@ class TCensusRun {
   std::atomic<std::uint64_t> NextBatch{0};
   std::atomic<std::uint64_t> Done{0};
   std::atomic<int> Working{0};
+  std::atomic<bool> Stopping{false};
   mutable std::mutex Lock;
-  TCensus Counted;                    // under Lock
-  std::vector<std::jthread> Threads;  // last, so that they stop before the rest goes
+  TCensus Counted;                                         // under Lock, as the following
+  std::uint64_t NextCounted = 0;                           // the batch that Counted waits for
+  std::map<std::uint64_t, std::vector<TSoupRun>> Waiting;  // finished batches after it
+  std::uint64_t CutBatch = UINT64_MAX;  // the first batch cut short, past which nothing counts
+  std::vector<std::jthread> Threads;    // last, so that they stop before the rest goes
 };

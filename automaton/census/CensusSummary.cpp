@@ -1,7 +1,7 @@
 #include "automaton/census/CensusSummary.h"
 
 #include <algorithm>
-#include <iterator>
+#include <numeric>
 
 TCensusSummary SummariseCensus(const TCensus& census, std::size_t rows) {
   TCensusSummary summary;
@@ -9,22 +9,23 @@ TCensusSummary SummariseCensus(const TCensus& census, std::size_t rows) {
   summary.Exploded = census.Exploded;
   summary.Unresolved = census.Unresolved;
   summary.Distinct = census.Objects.size();
-  std::vector<const std::pair<const std::string, TCensusObject>*> objects;
-  objects.reserve(census.Objects.size());
-  for (const auto& entry : census.Objects) {
-    summary.Objects += entry.second.Count;
-    objects.push_back(&entry);
-  }
-  // The most numerous first, then by code, as CensusByCount orders them.
-  const auto before = [](const auto* a, const auto* b) {
-    return a->second.Count != b->second.Count ? a->second.Count > b->second.Count
-                                              : a->first < b->first;
+  summary.Objects = census.ObjectCount();
+  // The most numerous first, then by code, as CensusByCount orders them; the codes are looked
+  // at only where the counts are equal.
+  std::vector<std::size_t> places(census.Objects.size());
+  std::iota(places.begin(), places.end(), std::size_t{0});
+  const auto before = [&](std::size_t a, std::size_t b) {
+    const std::uint64_t countA = census.Objects.CountAt(a);
+    const std::uint64_t countB = census.Objects.CountAt(b);
+    return countA != countB ? countA > countB : census.Objects.CodeAt(a) < census.Objects.CodeAt(b);
   };
-  const std::size_t kept = std::min(rows, objects.size());
-  std::partial_sort(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(kept),
-                    objects.end(), before);
+  const std::size_t kept = std::min(rows, places.size());
+  std::partial_sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(kept),
+                    places.end(), before);
   summary.Top.reserve(kept);
-  std::transform(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(kept),
-                 std::back_inserter(summary.Top), [](const auto* entry) { return *entry; });
+  for (std::size_t row = 0; row < kept; ++row) {
+    summary.Top.emplace_back(census.Objects.CodeAt(places[row]),
+                             census.Objects.ObjectAt(places[row]));
+  }
   return summary;
 }

@@ -35,7 +35,7 @@ constexpr int StopEvery = 8;      // generations between looks at the stop token
 constexpr int ShipLookAfter = 48;
 
 // The bounds that objects are classified within: larger than any cycle a settled soup has.
-constexpr TObjectLimits CensusLimits{256, 1024, 256};
+constexpr TObjectLimits CensusLimits{256, ExplodedCells, ExplodedExtent};
 
 // The longest run of clear bits between set ones.
 int LongestInnerRun(const std::vector<bool>& set) {

@@ -4,15 +4,10 @@
 #include <bit>
 #include <cstddef>
 
+#include "automaton/board/SplitMix.h"
 #include "automaton/grid/BoardGrid.h"
 
 namespace {
-
-std::uint64_t Avalanche(std::uint64_t h) {
-  h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
-  h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
-  return h ^ (h >> 31);
-}
 
 // A translation keeps a triangle's orientation only when dx + dy is even.
 int Parity(const TLivingShape& shape) {
@@ -60,16 +55,16 @@ std::uint64_t ShapeHash(const TLivingShape& shape) {
   std::uint64_t h =
       static_cast<std::uint64_t>(shape.Height) * 2 + static_cast<std::uint64_t>(Parity(shape));
   for (int i = 0; i < shape.Height; ++i) {
-    h = (h ^ RowOf(shape, i)) * 0x9e3779b97f4a7c15u;
+    h = (h ^ RowOf(shape, i)) * GoldenGamma;
     h ^= h >> 32;
   }
-  return Avalanche(h);
+  return SplitMixFinalise(h);
 }
 
 std::uint64_t PlacedHash(const TLivingShape& shape, std::uint64_t shapeHash) {
   const std::uint64_t place = static_cast<std::uint64_t>(shape.Top) * BoardGridWidth +
                               static_cast<std::uint64_t>(shape.Left) + 1;
-  return Avalanche(shapeHash ^ place * 0xd6e8feb86659fd93u);
+  return SplitMixFinalise(shapeHash ^ place * 0xd6e8feb86659fd93u);
 }
 
 bool SameShape(const TLivingShape& a, const TLivingShape& b) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <utility>
 
+#include "automaton/board/SplitMix.h"
 #include "automaton/kernels/BitCount.h"
 #include "automaton/kernels/VectorKernels.h"
 
@@ -127,7 +128,7 @@ TPlaneGaps TFreePlane::LongestEmptyRuns() const {
 // Reads 64 cells of a row from x on, as many words as they span, so that the hash below sees
 // the cells and not the frame.
 std::uint64_t TFreePlane::HashFrom(TGridCell corner) const {
-  std::uint64_t hash = 0x9e3779b97f4a7c15u ^ static_cast<std::uint64_t>(Population_);
+  std::uint64_t hash = GoldenGamma ^ static_cast<std::uint64_t>(Population_);
   if (Box_.Empty()) {
     return hash;
   }

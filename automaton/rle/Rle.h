@@ -17,9 +17,16 @@ inline constexpr std::size_t RleMaxText = 1 << 20;  // longer text is refused un
 inline constexpr int RleMaxCount = 1'000'000;       // a larger run count is refused
 inline constexpr int RleMaxLine = 70;               // the longest line WriteRle writes
 
-// The family of rules this program runs, as other programs spell it, for messages; a rule may
-// end in ":P56,28", the bounded plane of our grid.
+// The family of rules this program runs, as other programs spell it: the range and states
+// first, the neighbourhood last, and between them the counts that survive and those that give
+// births. A rule may end in RlePlaneSuffix(), the bounded plane of our grid.
+inline constexpr std::string_view RleRuleStart = "R2,C2";
+inline constexpr std::string_view RleNeighbourhood = "N@055880L";
 inline constexpr std::string_view RleRuleFamily = "R2,C2,S<counts>,B<counts>,N@055880L";
+static_assert(RleRuleFamily.starts_with(RleRuleStart) && RleRuleFamily.ends_with(RleNeighbourhood));
+
+// ":P56,28": the bounded plane of the board's grid, as a rule string's suffix.
+std::string RlePlaneSuffix();
 
 // The rule string of the bounds: "R2,C2,S2-3,B2-3,N@055880L:P56,28" for the defaults. S lists
 // the live-neighbour counts n in 0–6 with LiveLower <= n < LiveUpper, B those with

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "automaton/board/Board.h"
 #include "automaton/grid/BoardGrid.h"
@@ -224,23 +226,59 @@ std::variant<TRlePattern, TRleError> ReadRle(std::string_view text) {
   return TReader(text).Read();
 }
 
+namespace {
+
+// A message made once from the grid's and the reader's bounds, kept for the program's run.
+template <typename Make>
+std::string_view Once(Make make) {
+  static const std::string text = make();
+  return text;
+}
+
+std::string GridSize() {
+  return std::to_string(BoardGridWidth) + " × " + std::to_string(BoardGridHeight);
+}
+
+// 1048576 as "1,048,576".
+std::string Thousands(std::size_t number) {
+  const std::string digits = std::to_string(number);
+  std::string grouped;
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    if (at > 0 && (digits.size() - at) % 3 == 0) {
+      grouped += ',';
+    }
+    grouped += digits[at];
+  }
+  return grouped;
+}
+
+}  // namespace
+
 std::string_view RleErrorText(TRleErrorKind kind) {
   switch (kind) {
     case reTooLong:
-      return "The text is longer than 1 MiB (1,048,576 bytes).";
+      return Once([] {
+        return "The text is longer than " + std::to_string(RleMaxText >> 20) + " MiB (" +
+               Thousands(RleMaxText) + " bytes).";
+      });
     case reNoHeader:
       return "This is not RLE: there is no header line \"x = ..., y = ...\" after the comments.";
     case reBadHeader:
       return "The header line is not \"x = W, y = H\" with an optional \", rule = R\".";
     case reTooLarge:
-      return "The pattern is larger than 56 × 28 cells.";
+      return Once([] { return "The pattern is larger than " + GridSize() + " cells."; });
     case reBadPosition:
       return "The Pos= of the #CXRLE line is not two integers \"X,Y\".";
     case reOutsideGrid:
-      return "The #CXRLE position puts the pattern partly or wholly outside the 56 × 28 grid.";
+      return Once([] {
+        return "The #CXRLE position puts the pattern partly or wholly outside the " + GridSize() +
+               " grid.";
+      });
     case reOtherRule:
-      return "The rule is not one this program runs; it runs the rules "
-             "R2,C2,S<counts>,B<counts>,N@055880L, with or without :P56,28.";
+      return Once([] {
+        return "The rule is not one this program runs; it runs the rules " +
+               std::string(RleRuleFamily) + ", with or without " + RlePlaneSuffix() + ".";
+      });
     case reRuleCounts:
       return "The S or B counts are not one range within 0 to 5, the only lists the rule's "
              "bounds can express.";
@@ -249,7 +287,7 @@ std::string_view RleErrorText(TRleErrorKind kind) {
     case reZeroCount:
       return "A run count is 0.";
     case reCountTooLarge:
-      return "A run count is larger than 1,000,000.";
+      return Once([] { return "A run count is larger than " + Thousands(RleMaxCount) + "."; });
     case reTooManyColumns:
       return "A row holds more cells than the header's width.";
     case reTooManyRows:

@@ -159,9 +159,14 @@ class TRuleReader {
 
 }  // namespace
 
+std::string RlePlaneSuffix() {
+  return ":P" + std::to_string(BoardGridWidth) + "," + std::to_string(BoardGridHeight);
+}
+
 std::string RuleString(const TRuleBounds& bounds) {
-  return "R2,C2,S" + CountList(bounds.LiveLower, bounds.LiveUpper) + ",B" +
-         CountList(bounds.EmptyLower, bounds.EmptyUpper) + ",N@055880L:P56,28";
+  return std::string(RleRuleStart) + ",S" + CountList(bounds.LiveLower, bounds.LiveUpper) + ",B" +
+         CountList(bounds.EmptyLower, bounds.EmptyUpper) + "," + std::string(RleNeighbourhood) +
+         RlePlaneSuffix();
 }
 
 std::variant<TRuleBounds, TRleError> ReadRleRule(TTextCursor& cursor) {

@@ -1,40 +1,46 @@
 #include "automaton/session/CensusBook.h"
 
-namespace {
-
-unsigned CountSet(int lower, int upper) {
-  const TCountRange counts = AdmittedCounts(lower, upper);
-  unsigned set = 0;
-  for (std::int64_t count = counts.First; count <= counts.Last; ++count) {
-    set |= 1u << static_cast<unsigned>(count);
-  }
-  return set;
-}
-
-}  // namespace
-
-TCensusBook::TRuleKey TCensusBook::KeyOf(const TRuleBounds& rule) {
-  return {CountSet(rule.LiveLower, rule.LiveUpper), CountSet(rule.EmptyLower, rule.EmptyUpper)};
-}
-
 void TCensusBook::Keep(TCensusEntry entry) {
-  const TRuleKey key = KeyOf(entry.Options.Rule);
+  const TCensusKey key = CensusKeyOf(entry.Options);
   Entries.insert_or_assign(key, std::move(entry));
 }
 
-const TCensusEntry* TCensusBook::Find(const TRuleBounds& rule) const {
-  const auto found = Entries.find(KeyOf(rule));
+const TCensusEntry* TCensusBook::Find(const TCensusKey& key) const {
+  const auto found = Entries.find(key);
   return found == Entries.end() ? nullptr : &found->second;
+}
+
+const TCensusEntry* TCensusBook::FindAny(const TRuleBounds& rule) const {
+  const TCensusKey key = CensusKeyOf(rule, 0, ssC1);
+  const auto found = Entries.lower_bound(key);
+  if (found == Entries.end() || found->first.Stays != key.Stays || found->first.Born != key.Born) {
+    return nullptr;
+  }
+  return &found->second;
+}
+
+void TCensusBook::Remove(const TCensusKey& key) {
+  Entries.erase(key);
+}
+
+std::optional<TCensusEntry> TCensusBook::Take(const TCensusKey& key) {
+  auto node = Entries.extract(key);
+  if (node.empty()) {
+    return std::nullopt;
+  }
+  return std::move(node.mapped());
 }
 
 TCensusNote NoteOfCensus(const TCensus& census) {
   TCensusNote note;
-  // The most numerous, and of equals the first code, as CensusByCount orders them.
-  for (const auto& [code, object] : census.Objects) {
-    if (object.Count > note.Count) {
-      note.Commonest = code;
+  // The most numerous, and of equals the least code, as CensusByCount orders them.
+  for (std::size_t at = 0; at < census.Objects.size(); ++at) {
+    const std::uint64_t count = census.Objects.CountAt(at);
+    const TCensusObject object = census.Objects.ObjectAt(at);
+    if (count > note.Count || (count == note.Count && census.Objects.CodeAt(at) < note.Commonest)) {
+      note.Commonest = census.Objects.CodeAt(at);
       note.Kind = object.Kind;
-      note.Count = object.Count;
+      note.Count = count;
     }
     note.Spaceships = note.Spaceships || object.Kind == okSpaceship;
   }

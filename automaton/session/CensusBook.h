@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,8 +11,8 @@
 #include "automaton/census/CensusSummary.h"
 #include "automaton/objects/ObjectCode.h"
 
-// A census as the session keeps it: its rule, seed, density and generations, and how many soups
-// were asked for, more than it counts when it was stopped.
+// A census as the session keeps it: its rule, seed, density, generations and symmetry, and how
+// many soups were asked for, more than it counts when it was stopped.
 struct TCensusEntry {
   TCensusOptions Options;
   std::uint64_t SoupsAsked = 0;
@@ -21,23 +22,23 @@ struct TCensusEntry {
   bool Stopped() const { return Census.Soups() < SoupsAsked; }
 };
 
-// The censuses taken in this session, one per rule, in memory only. A rule is the live-neighbour
-// counts its bounds admit, so bounds that admit the same counts share one census: (2, 7) and
-// (2, 9) both admit 2 to 6, (4, 4) and (6, 1) none.
+// The censuses taken in this session, one per census key (the rule's live-neighbour counts, the
+// density and the symmetry), in memory only.
 class TCensusBook {
  public:
-  // Keeps the census of its rule, in place of any the rule had, whatever its other options.
+  // Keeps the census under its key, in place of any the key had, whatever its other options.
   void Keep(TCensusEntry entry);
-  // The census of the rule, or null when it has none; valid until the next Keep.
-  const TCensusEntry* Find(const TRuleBounds& rule) const;
+  // The census of the key, or null when it has none; valid until the next Keep or Remove.
+  const TCensusEntry* Find(const TCensusKey& key) const;
+  // Any census of the rule, at any density and symmetry, the first by key; null when none.
+  const TCensusEntry* FindAny(const TRuleBounds& rule) const;
+  void Remove(const TCensusKey& key);
+  // Takes the census of the key out of the book, to be carried on without a copy kept here.
+  std::optional<TCensusEntry> Take(const TCensusKey& key);
   std::size_t Size() const { return Entries.size(); }
 
  private:
-  // The counts admitted for survival and for birth, a bit each for 0 … 6.
-  using TRuleKey = std::pair<unsigned, unsigned>;
-  static TRuleKey KeyOf(const TRuleBounds& rule);
-
-  std::map<TRuleKey, TCensusEntry> Entries;
+  std::map<TCensusKey, TCensusEntry> Entries;
 };
 
 // What the atlas tells of a rule's census: its commonest object and whether any spaceship was

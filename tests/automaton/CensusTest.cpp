@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,9 +105,9 @@ TEST(RunSoup, CountsWhatClassifyingEachObjectAloneFinds) {
     }
     EXPECT_EQ(census.Settled, settled);
     std::map<std::string, std::uint64_t> counted;
-    for (const auto& [code, object] : census.Objects) {
+    census.Objects.ForEach([&](const std::string& code, const TCensusObject& object) {
       counted[code] = object.Count;
-    }
+    });
     EXPECT_EQ(counted, expected);
   }
 }
@@ -118,10 +119,10 @@ TEST(RunSoup, FindsOscillatorsAndStillLifesOfSettlingRules) {
   const TCensus census = CensusRange(options, 0, 40);
   EXPECT_EQ(census.Settled, 40u);
   std::set<TObjectKind> kinds;
-  for (const auto& [code, object] : census.Objects) {
+  census.Objects.ForEach([&](const std::string& code, const TCensusObject& object) {
     kinds.insert(object.Kind);
     EXPECT_EQ(code.substr(0, 2), object.Kind == okStill ? "xs" : "xp");
-  }
+  });
   EXPECT_EQ(kinds, (std::set<TObjectKind>{okStill, okOscillator}));
   EXPECT_GT(census.ObjectCount(), 40u);
 }
@@ -147,8 +148,8 @@ TEST(RunSoup, CountsSpaceshipsThatFlyOffAndStillSettles) {
   TCensus census;
   census.Add(run);
   ASSERT_EQ(census.Objects.size(), 1u);
-  EXPECT_EQ(census.Objects.begin()->second.Count, 3u);
-  EXPECT_EQ(census.Objects.begin()->second.Cells, 4);
+  EXPECT_EQ(census.Objects.ObjectAt(0).Count, 3u);
+  EXPECT_EQ(census.Objects.ObjectAt(0).Cells, 4);
 }
 
 // Ships flying side by side never part, yet each is counted once they are all that is left; a
@@ -271,9 +272,9 @@ TEST(TCensus, RangesAddUpAndThreadsDoNotChangeTheCount) {
 
 TEST(TCensus, ObjectsByCountThenByCode) {
   TCensus census;
-  census.Objects["xs4_33"] = {okStill, 1, 0, 0, 4, 5};
-  census.Objects["xp2_0121"] = {okOscillator, 2, 0, 0, 3, 9};
-  census.Objects["xs6_0333"] = {okStill, 1, 0, 0, 6, 5};
+  census.Objects.Add("xs4_33", {okStill, 1, 0, 0, 4, 5, {}});
+  census.Objects.Add("xp2_0121", {okOscillator, 2, 0, 0, 3, 9, {}});
+  census.Objects.Add("xs6_0333", {okStill, 1, 0, 0, 6, 5, {}});
   census.Settled = 3;
   std::vector<std::string> order;
   for (const auto& [code, object] : CensusByCount(census)) {
@@ -282,30 +283,130 @@ TEST(TCensus, ObjectsByCountThenByCode) {
   EXPECT_EQ(order, (std::vector<std::string>{"xp2_0121", "xs4_33", "xs6_0333"}));
   EXPECT_EQ(census.ObjectCount(), 19u);
   TCensus twice = census;
-  twice.Add(census);
-  EXPECT_EQ(twice.Objects["xs4_33"].Count, 10u);
+  TCensus next = census;
+  next.First = census.End();
+  twice.Add(next);
+  EXPECT_EQ(twice.Objects.Find("xs4_33")->Count, 10u);
   EXPECT_EQ(twice.Settled, 6u);
   EXPECT_EQ(twice.ObjectCount(), 38u);
 }
 
-// Cancelled early in a long census, the run stops and keeps the soups it finished: on one
-// thread, exactly the first ones. How long the cancel took goes into the test's output.
-TEST(TCensusRun, CancelKeepsTheFinishedSoups) {
+// Cancelled early in a long census, the run stops and keeps the longest run of finished soups
+// from the first, whatever the threads and however their batches finished; carried on, it
+// gives the census of one run. How long the cancel took goes into the test's output.
+TEST(TCensusRun, CancelKeepsARangeThatCanBeCarriedOn) {
   TCensusOptions options;
   options.Rule = {2, 4, 3, 5};
-  TCensusRun run(options, 0, 1'000'000, 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const auto before = std::chrono::steady_clock::now();
-  run.Cancel();
-  const auto took = std::chrono::steady_clock::now() - before;
-  EXPECT_TRUE(run.Finished());
-  const std::uint64_t done = run.SoupsDone();
-  EXPECT_GT(done, 0u);
-  EXPECT_LT(done, 1'000'000u);
-  EXPECT_EQ(run.Result(), CensusRange(options, 0, done));
-  RecordProperty(
-      "cancel_microseconds",
-      static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+  for (const int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    TCensusRun run(options, 500, 1'000'000, threads);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto before = std::chrono::steady_clock::now();
+    run.Cancel();
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_TRUE(run.Finished());
+    const TCensus kept = run.TakeResult();
+    EXPECT_EQ(kept.First, 500u);
+    EXPECT_GT(kept.Soups(), 0u);
+    EXPECT_LE(kept.Soups(), run.SoupsDone());
+    EXPECT_LT(kept.Soups(), 1'000'000u);
+    EXPECT_EQ(kept, CensusRange(options, 500, kept.Soups()));
+    RecordProperty(
+        "cancel_microseconds_" + std::to_string(threads),
+        static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+
+    TCensusRun rest(options, kept, 100, threads);
+    rest.Wait();
+    EXPECT_EQ(rest.Result(), CensusRange(options, 500, kept.Soups() + 100));
+  }
+}
+
+// An object's sample soups are the smallest numbers of the soups whose own runs left it, each
+// once, and each of them made again leaves it; the same for a symmetric census, and for the
+// soups that exploded.
+TEST(TCensus, KeepsTheSmallestSoupsThatLeftEachObject) {
+  for (const TSoupSymmetry symmetry : {ssC1, ssC3v}) {
+    SCOPED_TRACE(std::string(SoupSymmetryName(symmetry)));
+    TCensusOptions options;
+    options.Rule = {2, 4, 3, 5};
+    options.Density = 3;
+    options.Symmetry = symmetry;
+    const TCensus census = CensusRange(options, 30, 80);
+    std::map<std::string, std::vector<std::uint64_t>> expected;
+    for (std::uint64_t soup = 30; soup < 110; ++soup) {
+      for (const std::string& code : CodesOf(RunSoup(CensusSoup(options, soup), options))) {
+        std::vector<std::uint64_t>& soups = expected[code];
+        if ((soups.empty() || soups.back() != soup) && soups.size() < SampleSoups) {
+          soups.push_back(soup);
+        }
+      }
+    }
+    std::size_t full = 0;
+    census.Objects.ForEach([&](const std::string& code, const TCensusObject& object) {
+      EXPECT_EQ(object.Samples, expected[code]) << code;
+      full += object.Samples.size() == SampleSoups ? 1 : 0;
+      for (const std::uint64_t soup : object.Samples) {
+        EXPECT_TRUE(CodesOf(RunSoup(CensusSoup(options, soup), options)).contains(code));
+      }
+    });
+    EXPECT_EQ(census.Objects.size(), expected.size());
+    EXPECT_GT(full, 0u);
+  }
+  TCensusOptions exploding;
+  exploding.Rule = {3, 4, 2, 3};
+  const TCensus exploded = CensusRange(exploding, 7, 30);
+  EXPECT_EQ(exploded.Exploded, 30u);
+  EXPECT_EQ(exploded.ExplodedSamples,
+            (std::vector<std::uint64_t>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+}
+
+TEST(TCensus, AddsOnlyRangesThatMeet) {
+  TCensusOptions options;
+  options.Rule = {2, 4, 3, 5};
+  TCensus census = CensusRange(options, 10, 5);
+  EXPECT_THROW(census.Add(CensusRange(options, 16, 5)), std::invalid_argument);
+  EXPECT_THROW(census.Add(CensusRange(options, 12, 5)), std::invalid_argument);
+  census.Add(CensusRange(options, 5, 5));  // just before
+  census.Add(TCensus{});                   // nothing
+  EXPECT_EQ(census, CensusRange(options, 5, 10));
+}
+
+// Codes come back as they went in, whatever their characters and length; objects of equal
+// codes add up, their samples the smallest of both; the order of adding does not matter.
+TEST(TCensusObjects, KeepsCodesCompactlyAndAddsThemUp) {
+  const std::vector<std::string> codes{"xs1_1",
+                                       "xs6_0333",
+                                       "xp2_0121",
+                                       "xq2_2105",
+                                       "xs4_33",
+                                       "xp10_" + std::string(500, 'v'),
+                                       "x_0123456789abcdefghijklmnopqrstuvwxyz",
+                                       "xs12_w",
+                                       "xs12_wx"};
+  TCensusObjects objects;
+  TCensusObjects backwards;
+  for (std::size_t at = 0; at < codes.size(); ++at) {
+    objects.Add(codes[at], {okOscillator, 2, 0, 0, 3, at + 1, {at}});
+    backwards.Add(codes[codes.size() - 1 - at],
+                  {okOscillator, 2, 0, 0, 3, codes.size() - at, {codes.size() - 1 - at}});
+  }
+  ASSERT_EQ(objects.size(), codes.size());
+  for (std::size_t at = 0; at < codes.size(); ++at) {
+    EXPECT_EQ(objects.CodeAt(at), codes[at]);
+    EXPECT_EQ(objects.Find(codes[at])->Count, at + 1);
+  }
+  EXPECT_EQ(objects, backwards);
+  EXPECT_EQ(objects.Find("xs4_3"), std::nullopt);
+  EXPECT_EQ(objects.Find("XS4_33"), std::nullopt);
+  EXPECT_THROW(objects.Add("xs4-33", {}), std::invalid_argument);
+  EXPECT_THROW(objects.Add("xq9_1", {okSpaceship, 40000, 0, 0, 1, 1, {}}), std::invalid_argument);
+
+  objects.Add("xs4_33", {okStill, 1, 0, 0, 4, 3, {2, 9, 30, 31, 32, 33, 34, 35, 36, 37, 38}});
+  EXPECT_EQ(objects.Find("xs4_33")->Count, 8u);
+  EXPECT_EQ(objects.Find("xs4_33")->Samples,
+            (std::vector<std::uint64_t>{2, 4, 9, 30, 31, 32, 33, 34, 35, 36}));
+  EXPECT_NE(objects, backwards);
+  EXPECT_EQ(MergedSamples({1, 3, 5}, {3, 4}), (std::vector<std::uint64_t>{1, 3, 4, 5}));
 }
 
 TEST(CensusRange, StopsWhenAsked) {
