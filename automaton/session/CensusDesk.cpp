@@ -1,5 +1,6 @@
 #include "automaton/session/CensusDesk.h"
 
+#include <tuple>
 #include <utility>
 
 #include "automaton/objects/ObjectClass.h"
@@ -12,7 +13,7 @@ TCensusDesk::~TCensusDesk() = default;
 
 TCensusView TCensusDesk::View(const TCensusOptions& options) const {
   TCensusView view;
-  if (Run && CensusKeyOf(Asked.Options) == CensusKeyOf(options)) {
+  if (Watch && CensusKeyOf(Asked.Options) == CensusKeyOf(options)) {
     view.Options = Asked.Options;
     view.Taken = true;
     view.Running = true;
@@ -32,56 +33,49 @@ TCensusView TCensusDesk::View(const TCensusOptions& options) const {
 }
 
 std::uint64_t TCensusDesk::RunCounted() const {
-  return Run ? Carried + Run->SoupsDone() : 0;
+  return Watch ? Watch->SoupsDone() : 0;
 }
 
 bool TCensusDesk::Start(const TCensusOptions& options, std::uint64_t soups) {
-  if (Run || soups == 0 || !RuleMakesObjects(options.Rule)) {
+  if (Watch || soups == 0 || !RuleMakesObjects(options.Rule)) {
     return false;
   }
   // The census it replaces goes at once, so that two are never kept.
   Book.Remove(CensusKeyOf(options));
   Asked = {options, soups, {}, {}};
-  Carried = 0;
-  Run = std::make_unique<TCensusRun>(options, 0, soups, Threads);
-  Watch = std::make_unique<TCensusWatch>(*Run, Rows, Period);
+  Watch = std::make_unique<TCensusWatch>(options, TCensus{}, soups, Threads, Rows, Period);
   return true;
 }
 
 bool TCensusDesk::Continue(const TCensusOptions& options) {
-  const TCensusEntry* kept = Run ? nullptr : Book.Find(CensusKeyOf(options));
+  const TCensusEntry* kept = Watch ? nullptr : Book.Find(CensusKeyOf(options));
   if (!kept || !kept->Stopped() || !RuleMakesObjects(kept->Options.Rule)) {
     return false;
   }
-  // The census goes into the run, which counts on from its last soup: the book keeps it again
-  // when the run stops.
+  // The census goes into the watch, which counts on from its last soup: the book keeps it
+  // again when it stops.
   Asked = std::move(*Book.Take(CensusKeyOf(options)));
-  Carried = Asked.Census.Soups();
-  Run = std::make_unique<TCensusRun>(Asked.Options, std::move(Asked.Census),
-                                     Asked.SoupsAsked - Carried, Threads);
+  Watch = std::make_unique<TCensusWatch>(Asked.Options, std::move(Asked.Census), Asked.SoupsAsked,
+                                         Threads, Rows, Period);
   Asked.Census = {};
-  Watch = std::make_unique<TCensusWatch>(*Run, Rows, Period);
   return true;
 }
 
 void TCensusDesk::Stop() {
-  if (!Run) {
-    return;
+  if (Watch) {
+    Watch->Cancel();
+    Finish();
   }
-  Run->Cancel();
-  Watch->Wake();
-  Watch->WaitFinished();
-  Finish();
 }
 
 void TCensusDesk::Remove(const TCensusOptions& options) {
-  if (!Run || CensusKeyOf(Asked.Options) != CensusKeyOf(options)) {
+  if (!Watch || CensusKeyOf(Asked.Options) != CensusKeyOf(options)) {
     Book.Remove(CensusKeyOf(options));
   }
 }
 
 bool TCensusDesk::Poll() {
-  if (!Run) {
+  if (!Watch) {
     return false;
   }
   if (Watch->Finished()) {
@@ -96,11 +90,9 @@ bool TCensusDesk::Poll() {
 }
 
 void TCensusDesk::Finish() {
-  Asked.Summary = Watch->FinalSummary();
-  Watch.reset();
   // Moved, not copied: the census of a million soups can be a hundred megabytes.
-  Asked.Census = Run->TakeResult();
-  Run.reset();
+  std::tie(Asked.Census, Asked.Summary) = Watch->TakeWhole();
+  Watch.reset();
   Book.Keep(std::move(Asked));
   Asked = {};
 }

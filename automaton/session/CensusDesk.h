@@ -38,7 +38,7 @@ class TCensusDesk {
   // The census of these options as it stands: the one running, the book's, or none taken.
   TCensusView View(const TCensusOptions& options) const;
 
-  bool Running() const { return Run != nullptr; }
+  bool Running() const { return Watch != nullptr; }
   // The census that runs; valid while it runs.
   const TCensusOptions& RunningOptions() const { return Asked.Options; }
   // The soups the census that runs has counted, those it was carried on from included, and
@@ -68,8 +68,6 @@ class TCensusDesk {
   int Threads;
   std::size_t Rows;
   std::chrono::milliseconds Period;
-  TCensusEntry Asked;         // the census that runs, with its summary now; its census is the run's
-  std::uint64_t Carried = 0;  // the soups it was carried on from
-  std::unique_ptr<TCensusRun> Run;
-  std::unique_ptr<TCensusWatch> Watch;  // after Run, so that it stops first
+  TCensusEntry Asked;  // the census that runs, with its summary now; its census is the watch's
+  std::unique_ptr<TCensusWatch> Watch;
 };
