@@ -76,7 +76,7 @@ class TCensusPage : public QWidget {
   void PlaceRow(int row);
   void CopyRow(int row) const;
   // The question 開始 asks before it replaces a census, while it is open.
-  QMessageBox* ReplaceQuestion() const { return Question; }
+  QMessageBox* ReplaceQuestion() const { return Question.data(); }
 
   QLabel* Label3;
   QLabel* Label7;

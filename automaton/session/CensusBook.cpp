@@ -28,7 +28,8 @@ std::optional<TCensusEntry> TCensusBook::Take(const TCensusKey& key) {
   if (node.empty()) {
     return std::nullopt;
   }
-  return std::move(node.mapped());
+  std::optional<TCensusEntry> taken(std::move(node.mapped()));
+  return taken;
 }
 
 TCensusNote NoteOfCensus(const TCensus& census) {

@@ -94,7 +94,10 @@ void TCensusWatch::Work(const std::stop_token& stop) {
   while (Chunk) {
     const auto start = std::chrono::steady_clock::now();
     const TCensus counted = FinishChunk(stop);
-    bool cancelled = counted.Soups() < asked || stop.stop_requested();
+    if (stop.stop_requested()) {
+      return;  // the watch is going, and what it counted with it
+    }
+    bool cancelled = counted.Soups() < asked;
     {
       const std::lock_guard lock(Lock);
       cancelled = cancelled || Cancelled;
