@@ -1,5 +1,6 @@
 #include "survey/CensusCsv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -69,12 +70,10 @@ std::optional<std::vector<std::uint64_t>> Samples(std::string_view text) {
 }
 
 std::optional<TObjectKind> KindNamed(std::string_view name) {
-  for (const TObjectKind kind : {okStill, okOscillator, okSpaceship}) {
-    if (ObjectKindName(kind) == name) {
-      return kind;
-    }
-  }
-  return std::nullopt;
+  constexpr std::array kinds{okStill, okOscillator, okSpaceship};
+  const auto found = std::find_if(kinds.begin(), kinds.end(),
+                                  [&](TObjectKind kind) { return ObjectKindName(kind) == name; });
+  return found == kinds.end() ? std::nullopt : std::optional(*found);
 }
 
 std::optional<TRuleBounds> Bounds(std::string_view text) {

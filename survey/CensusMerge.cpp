@@ -1,9 +1,20 @@
 #include "survey/CensusMerge.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <string_view>
 #include <variant>
 
 namespace {
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) {
+    text += part;
+  }
+  return text;
+}
 
 std::string SoupsAre(std::uint64_t first, std::uint64_t end) {
   return end == first + 1
@@ -18,19 +29,17 @@ std::string Difference(const TCensusFile& a, const TCensusFile& b) {
   };
   const TCensusOptions& x = a.Options;
   const TCensusOptions& y = b.Options;
-  for (const std::string& found :
-       {differs("rule", a.RuleString, b.RuleString),
-        differs("density", std::to_string(x.Density), std::to_string(y.Density)),
-        differs("symmetry", std::string(SoupSymmetryName(x.Symmetry)),
-                std::string(SoupSymmetryName(y.Symmetry))),
-        differs("seed", std::to_string(x.Seed), std::to_string(y.Seed)),
-        differs("generations", std::to_string(x.Generations), std::to_string(y.Generations)),
-        differs("version", a.Version, b.Version)}) {
-    if (!found.empty()) {
-      return found;
-    }
-  }
-  return {};
+  const std::string differences[] = {
+      differs("rule", a.RuleString, b.RuleString),
+      differs("density", std::to_string(x.Density), std::to_string(y.Density)),
+      differs("symmetry", std::string(SoupSymmetryName(x.Symmetry)),
+              std::string(SoupSymmetryName(y.Symmetry))),
+      differs("seed", std::to_string(x.Seed), std::to_string(y.Seed)),
+      differs("generations", std::to_string(x.Generations), std::to_string(y.Generations)),
+      differs("version", a.Version, b.Version)};
+  const auto found = std::find_if(std::begin(differences), std::end(differences),
+                                  [](const std::string& d) { return !d.empty(); });
+  return found == std::end(differences) ? std::string() : *found;
 }
 
 }  // namespace
@@ -51,8 +60,8 @@ TCensusMerge MergeCensusFiles(const std::vector<TNamedCensusText>& files) {
   }
   for (const auto& [name, file] : read) {
     if (const std::string difference = Difference(read.front().second, file); !difference.empty()) {
-      merge.Faults.push_back(read.front().first + " and " + name + " differ in their " +
-                             difference);
+      merge.Faults.push_back(
+          Joined({read.front().first, " and ", name, " differ in their ", difference}));
     }
   }
   if (!merge.Faults.empty()) {
@@ -67,11 +76,11 @@ TCensusMerge MergeCensusFiles(const std::vector<TNamedCensusText>& files) {
   for (const auto& [name, file] : read) {
     const TCensus& census = file.Census;
     if (census.First > end) {
-      merge.Faults.push_back(SoupsAre(end, census.First) + " in no file (between " + endName +
-                             " and " + name + ")");
+      merge.Faults.push_back(Joined(
+          {SoupsAre(end, census.First), " in no file (between ", endName, " and ", name, ")"}));
     } else if (census.First < end && census.Soups() > 0) {
-      merge.Faults.push_back(SoupsAre(census.First, std::min(end, census.End())) + " in both " +
-                             endName + " and " + name);
+      merge.Faults.push_back(Joined({SoupsAre(census.First, std::min(end, census.End())),
+                                     " in both ", endName, " and ", name}));
     }
     if (census.End() > end) {
       end = census.End();

@@ -76,11 +76,12 @@ std::variant<TSurveyCommand, TCommandLineError> SoupCommand(TSurveyCommand comma
   if (command.Mode != smRule) {
     return TCommandLineError{"--soup needs --rule"};
   }
-  for (const std::string& name : given) {
-    if (name != "--soup" && name != "--rule" && name != "--seed" && name != "--density" &&
-        name != "--symmetry") {
-      return TCommandLineError{name + " cannot go with --soup"};
-    }
+  const auto other = std::find_if(given.begin(), given.end(), [](const std::string& name) {
+    return name != "--soup" && name != "--rule" && name != "--seed" && name != "--density" &&
+           name != "--symmetry";
+  });
+  if (other != given.end()) {
+    return TCommandLineError{*other + " cannot go with --soup"};
   }
   command.Mode = smSoup;
   command.Census.Rule = command.Rule;

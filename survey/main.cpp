@@ -142,9 +142,9 @@ int WriteCensus(const TSurveyCommand& command) {
 
 int WriteSoup(const TSurveyCommand& command) {
   const TCensusOptions& options = command.Census;
-  const std::string comment = "Soup " + std::to_string(command.Soup) + " of the census with seed " +
-                              std::to_string(options.Seed) + ", one triangle in " +
-                              std::to_string(options.Density) + " alive, symmetry " +
+  const std::string comment = "Census soup " + std::to_string(command.Soup) + ": seed " +
+                              std::to_string(options.Seed) + ", one in " +
+                              std::to_string(options.Density) + ", " +
                               std::string(SoupSymmetryName(options.Symmetry));
   std::cout << WritePatternRle(CensusSoup(options, command.Soup), options.Rule, comment);
   return 0;

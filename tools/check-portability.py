@@ -19,7 +19,7 @@ import sys
 REPO = pathlib.Path(__file__).resolve().parent.parent
 PORTABLE = ("automaton", "view", "platform", "ui", "survey")
 # Where system calls are allowed, each behind a guard: the start-up's signal handling, and the
-# survey command asking whether stderr is a terminal.
+# survey command asking whether stderr is a terminal and catching the census's stop signals.
 GUARDED = ("app", "survey/Console.cpp")
 SOURCE = re.compile(r"\.(cpp|h|hpp|cc)$")
 TEXT = re.compile(r"(\.(cpp|h|hpp|cc|cmake|txt|json|md|sh|py|desktop|xml|svg|in)|/CMakeLists\.txt"

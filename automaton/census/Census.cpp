@@ -64,14 +64,11 @@ void TCensus::Add(const TCensus& other) {
   if (other.Soups() == 0) {
     return;
   }
-  if (Soups() == 0) {
-    First = other.First;
-  } else if (other.First == End()) {
-    // the other range follows
-  } else if (other.End() == First) {
-    First = other.First;
-  } else {
+  if (Soups() != 0 && other.First != End() && other.End() != First) {
     throw std::invalid_argument("censuses of soup ranges that do not meet cannot be added");
+  }
+  if (Soups() == 0 || other.End() == First) {
+    First = other.First;  // the other range comes first
   }
   Settled += other.Settled;
   Exploded += other.Exploded;
@@ -117,11 +114,11 @@ std::vector<std::size_t> CensusOrder(const TCensus& census) {
 }
 
 std::vector<std::pair<std::string, TCensusObject>> CensusByCount(const TCensus& census) {
-  std::vector<std::pair<std::string, TCensusObject>> objects;
-  objects.reserve(census.Objects.size());
-  for (const std::size_t at : CensusOrder(census)) {
-    objects.emplace_back(census.Objects.CodeAt(at), census.Objects.ObjectAt(at));
-  }
+  const std::vector<std::size_t> order = CensusOrder(census);
+  std::vector<std::pair<std::string, TCensusObject>> objects(order.size());
+  std::transform(order.begin(), order.end(), objects.begin(), [&](std::size_t at) {
+    return std::pair{census.Objects.CodeAt(at), census.Objects.ObjectAt(at)};
+  });
   return objects;
 }
 

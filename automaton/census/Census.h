@@ -1,13 +1,13 @@
 #pragma once
 
 #include <atomic>
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "automaton/board/RuleSettings.h"
@@ -40,7 +40,11 @@ struct TCensusKey {
   int Density = 2;
   TSoupSymmetry Symmetry = ssC1;
 
-  friend auto operator<=>(const TCensusKey&, const TCensusKey&) = default;
+  friend bool operator==(const TCensusKey&, const TCensusKey&) = default;
+  friend bool operator<(const TCensusKey& a, const TCensusKey& b) {
+    return std::tie(a.Stays, a.Born, a.Density, a.Symmetry) <
+           std::tie(b.Stays, b.Born, b.Density, b.Symmetry);
+  }
 };
 
 TCensusKey CensusKeyOf(const TRuleBounds& rule, int density, TSoupSymmetry symmetry);

@@ -201,10 +201,11 @@ void TCensusObjects::Add(std::string_view code, const TCensusObject& object) {
 }
 
 std::optional<TCensusObject> TCensusObjects::Find(std::string_view code) const {
-  for (const char c : code) {
-    if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') && c != '_') {
-      return std::nullopt;
-    }
+  const auto other = [](char c) {
+    return !(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') && c != '_';
+  };
+  if (std::any_of(code.begin(), code.end(), other)) {
+    return std::nullopt;
   }
   if (const auto at = Place(Packed(code))) {
     return ObjectAt(*at);

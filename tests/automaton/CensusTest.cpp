@@ -13,6 +13,7 @@
 #include "automaton/objects/CloseGroups.h"
 #include "automaton/objects/FreePlane.h"
 #include "automaton/objects/ObjectClassCache.h"
+#include "automaton/objects/ObjectCode.h"
 #include "automaton/objects/Separation.h"
 #include "automaton/survey/BoardPack.h"
 #include "tests/support/GridPatterns.h"
@@ -188,6 +189,22 @@ TEST(RunSoup, CountsAShipThrownOffByASoup) {
   }
   EXPECT_EQ(CodesOf(run), reference);
   EXPECT_EQ(run.Objects.front().Kind, okSpaceship);
+}
+
+// A soup that settles within the bounds of an exploded one is settled, however large the object
+// it leaves: soup 10 of 0, 3, 2, 3 becomes one oscillator of 1,109 to 1,117 cells.
+TEST(RunSoup, SettlesIntoAnObjectOfMoreThanAThousandCells) {
+  TCensusOptions options;
+  options.Rule = {0, 3, 2, 3};
+  const TSoupRun run = RunSoup(CensusSoup(1, 10, 2), options);
+  ASSERT_EQ(run.End, seSettled);
+  ASSERT_EQ(run.Objects.size(), 1u);
+  const TObjectClass& c = run.Objects.front();
+  EXPECT_EQ(c.Kind, okOscillator);
+  EXPECT_EQ(c.Period, 2);
+  EXPECT_EQ(c.MinCells, 1109);
+  EXPECT_EQ(c.MaxCells, 1117);
+  EXPECT_EQ(c.Code, ClassifyObject(DecodeObjectCode(c.Code)->Cells, options.Rule).Code);
 }
 
 TEST(RunSoup, ExplodingSoupsAndShortRunsAreNotSettled) {

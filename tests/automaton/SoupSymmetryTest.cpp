@@ -12,6 +12,7 @@ namespace {
 
 TGridPattern Image(const TGridPattern& cells, const TPlacedSymmetry& s) {
   TGridPattern image;
+  image.reserve(cells.size());
   for (const TGridCell cell : cells) {
     image.push_back(s(cell));
   }
@@ -20,9 +21,9 @@ TGridPattern Image(const TGridPattern& cells, const TPlacedSymmetry& s) {
 }
 
 std::vector<TSoupSymmetry> Every() {
-  std::vector<TSoupSymmetry> every;
+  std::vector<TSoupSymmetry> every(SoupSymmetryCount);
   for (int s = 0; s < SoupSymmetryCount; ++s) {
-    every.push_back(static_cast<TSoupSymmetry>(s));
+    every[static_cast<std::size_t>(s)] = static_cast<TSoupSymmetry>(s);
   }
   return every;
 }
