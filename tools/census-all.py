@@ -2,7 +2,7 @@
 """Takes the census of every rule whose births need a live neighbour and writes docs/census.md.
 
     tools/census-all.py [--soups N] [--seed S] [--densities 2,10] [--threads T]
-                        [--out FILE] [--program PATH]
+                        [--out FILE] [--program PATH] [--cache DIR]
 
 The 2,401 bound settings of the settings window admit far fewer distinct rules: a rule is the
 pair of live-count sets it admits (stays when LiveLower <= n < LiveUpper, born when
@@ -109,13 +109,28 @@ def read_census(text):
     return head, ends, objects
 
 
-def run_census(program, bounds, soups, seed, density, threads):
+def run_census(program, bounds, soups, seed, density, threads, cache):
+    """The census file of the rule, from `cache` (a folder, or None) when it holds one of these
+    options, else run and kept there."""
     rule = ",".join(str(b) for b in bounds)
-    result = subprocess.run(
+    kept = cache / f"census-{'-'.join(map(str, bounds))}-{density}.csv" if cache else None
+    if kept and kept.exists():
+        run_census.cached += 1
+        text = kept.read_text(encoding="utf-8")
+        head = read_census(text)[0]
+        if (head.get("soups"), head.get("seed"), head.get("first-soup")) == (
+                str(soups), str(seed), "0"):
+            return read_census(text)
+    text = subprocess.run(
         [program, "--census", "--rule", rule, "--soups", str(soups), "--seed", str(seed),
          "--density", str(density), "--threads", str(threads)],
-        check=True, capture_output=True, text=True)
-    return read_census(result.stdout)
+        check=True, capture_output=True, text=True).stdout
+    if kept:
+        kept.write_text(text, encoding="utf-8")
+    return read_census(text)
+
+
+run_census.cached = 0
 
 
 def known_ships(program, bounds):
@@ -245,13 +260,14 @@ def commonest(objects, kind, codes):
 
 
 def own_objects(by_density):
-    """Densities at which most settled soups left an object seen once: (density, settled,
-    kinds, mean cells of those seen once, their commonest period)."""
+    """Densities at which most settled soups left one object, seen in no other soup: (density,
+    settled, kinds, mean cells of those seen once, their commonest period)."""
     found = []
     for density, (head, ends, objects) in by_density.items():
         settled = ends.get("settled", 0)
         once = [row for row in objects if row["count"] == 1]
-        if settled >= 100 and len(once) >= settled / 2:
+        counted = sum(row["count"] for row in objects)
+        if settled >= 100 and len(once) >= settled / 2 and counted <= 1.5 * settled:
             periods = {}
             for row in once:
                 periods[row["period"]] = periods.get(row["period"], 0) + 1
@@ -271,7 +287,7 @@ def write_page(out, rules, densities, soups, seed, threads, elapsed, version):
         f"Every rule whose births need at least one live neighbour, {soups:,} soups each at "
         f"each density ({one_in}; 16 × 16 index pairs, no symmetry, seed {seed}, at most 2,000 "
         f"generations), as `tools/census-all.py` made it with `trilife-survey --census` "
-        f"(version {version}) on {threads} threads, in {elapsed / 60:.0f} minutes. The 2,401 "
+        f"(version {version}) on {threads} threads, {elapsed}. The 2,401 "
         f"bound settings admit {len(rules)} distinct rules of this kind; each is named by its "
         "first bounds (LiveLower, LiveUpper, EmptyLower, EmptyUpper) and by the counts it "
         "admits, S for stays and B for born, and its rule string can be pasted into other "
@@ -318,11 +334,15 @@ def write_page(out, rules, densities, soups, seed, threads, elapsed, version):
         "",
         "## Rules whose soups each make an object of their own",
         "",
-        "Under some rules nearly every settled soup leaves one large oscillator that no other "
-        "soup leaves: survival on few counts and births on many let a soup's whole patch lock "
-        "into a cycle of its own shape instead of breaking into small common pieces, so the "
-        "census finds about as many kinds as soups, nearly all seen once. Their tables below "
-        "say \"no object seen twice\" rather than name a commonest one.",
+        "Where survival admits most counts (0 or 1 up to 4 or 5, say), most triangles of a "
+        "dense soup already have a count that keeps them alive: the soup loses a few cells, "
+        "then freezes or locks into a short cycle close to its own random shape, one object "
+        "that no other soup leaves. Such a census finds about as many kinds as settled soups, "
+        "nearly all seen once, and the tables below say \"no object seen twice\" with their "
+        "number of kinds rather than name a commonest one. Listed are the rules and densities "
+        "where at least half the settled soups left an object seen once and the soups left at "
+        "most 1.5 objects each; at one in 10 the same rules' sparse soups mostly break into "
+        "small common pieces.",
         "",
         "| rule | one in | settled | kinds | mean cells of those seen once | their commonest "
         "period |",
@@ -364,6 +384,9 @@ def main():
                         help="the densities to take each census at, one in N (default 2,10)")
     parser.add_argument("--out", type=Path, default=REPO / "docs" / "census.md")
     parser.add_argument("--program", default=str(REPO / "build" / "survey" / "trilife-survey"))
+    parser.add_argument("--cache", type=Path,
+                        help="a folder to keep each census file in, and to take it from when it "
+                        "holds one of the same soups and seed")
     options = parser.parse_args()
     if options.soups < 1:
         parser.error("--soups must be at least 1")
@@ -374,13 +397,15 @@ def main():
     if not densities or any(not 1 <= d <= 10 for d in densities):
         parser.error("--densities takes numbers 1 … 10 separated by commas")
 
+    if options.cache:
+        options.cache.mkdir(parents=True, exist_ok=True)
     rules = distinct_rules()
     started = time.monotonic()
     done = []
     version = "?"
     for at, (bounds, stays, births) in enumerate(rules, 1):
         by_density = {density: run_census(options.program, bounds, options.soups, options.seed,
-                                          density, options.threads)
+                                          density, options.threads, options.cache)
                       for density in densities}
         version = next(iter(by_density.values()))[0].get("version", version)
         done.append((bounds, stays, births, by_density, known_ships(options.program, bounds)))
@@ -388,8 +413,10 @@ def main():
               file=sys.stderr, flush=True)
     elapsed = time.monotonic() - started
     print(file=sys.stderr)
+    took = (f"in {elapsed / 60:.0f} minutes" if run_census.cached == 0 else
+            f"{run_census.cached} of its census files kept from an earlier run")
     write_page(options.out, done, densities, options.soups, options.seed, options.threads,
-               elapsed, version)
+               took, version)
     print(f"{len(rules)} rules in {elapsed:.0f} s; wrote {options.out}")
 
 

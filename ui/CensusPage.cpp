@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <thread>
 
+#include "automaton/kernels/Cores.h"
 #include "automaton/objects/ObjectClass.h"
 #include "automaton/objects/ObjectCode.h"
 #include "platform/EventHandler.h"
@@ -118,7 +118,7 @@ TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book)
 TCensusPage::~TCensusPage() = default;
 
 int TCensusPage::CensusThreads() {
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  return EveryCoreButOne();
 }
 
 TCensusOptions TCensusPage::CensusOptions(const TRuleBounds& rule, int density) {

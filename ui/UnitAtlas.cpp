@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <thread>
 
+#include "automaton/kernels/Cores.h"
 #include "platform/EventHandler.h"
 #include "platform/PlaceControl.h"
 #include "platform/WindowFont.h"
@@ -26,7 +26,7 @@ constexpr int PollMilliseconds = 100;
 TSurveyOptions TFormAtlas::WindowOptions() {
   TSurveyOptions options;
   options.Boards = 64;
-  options.Threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  options.Threads = EveryCoreButOne();
   return options;
 }
 

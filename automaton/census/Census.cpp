@@ -5,19 +5,13 @@
 #include <stdexcept>
 
 #include "automaton/census/SoupSettle.h"
+#include "automaton/kernels/Cores.h"
 
 namespace {
 
 // Soups a thread takes at a time: few enough that the threads end together, enough that they
 // seldom wait for the lock.
 constexpr std::uint64_t BatchSoups = 8;
-
-int ThreadsFor(int threads) {
-  if (threads > 0) {
-    return threads;
-  }
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 unsigned CountSet(int lower, int upper) {
   const TCountRange counts = AdmittedCounts(lower, upper);
@@ -26,12 +20,6 @@ unsigned CountSet(int lower, int upper) {
     set |= 1u << static_cast<unsigned>(count);
   }
   return set;
-}
-
-bool Before(const TCensus& census, std::size_t a, std::size_t b) {
-  const std::uint64_t countA = census.Objects.CountAt(a);
-  const std::uint64_t countB = census.Objects.CountAt(b);
-  return countA != countB ? countA > countB : census.Objects.CodeAt(a) < census.Objects.CodeAt(b);
 }
 
 }  // namespace
@@ -103,13 +91,21 @@ void TCensus::Add(const TSoupRun& soup) {
   }
 }
 
+bool ComesFirst(const TCensus& census, std::size_t at, std::size_t other) {
+  const std::uint64_t count = census.Objects.CountAt(at);
+  const std::uint64_t otherCount = census.Objects.CountAt(other);
+  // The codes are unpacked only for equal counts.
+  return count != otherCount ? count > otherCount
+                             : census.Objects.CodeAt(at) < census.Objects.CodeAt(other);
+}
+
 std::vector<std::size_t> CensusOrder(const TCensus& census) {
   std::vector<std::size_t> order(census.Objects.size());
   for (std::size_t at = 0; at < order.size(); ++at) {
     order[at] = at;
   }
   std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return Before(census, a, b); });
+            [&](std::size_t a, std::size_t b) { return ComesFirst(census, a, b); });
   return order;
 }
 

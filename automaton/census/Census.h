@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -76,19 +77,25 @@ struct TSoupRun {
 TSoupRun RunSoup(const TGridPattern& soup, const TCensusOptions& options,
                  const std::stop_token& stop = {});
 
-// The census of the soups First … First + Soups() − 1, a range with no gap.
-struct TCensus {
-  std::uint64_t First = 0;
+// How the soups of a census ended.
+struct TSoupCounts {
   std::uint64_t Settled = 0;
   std::uint64_t Exploded = 0;
   std::uint64_t Unresolved = 0;
+
+  std::uint64_t Soups() const { return Settled + Exploded + Unresolved; }
+  friend bool operator==(const TSoupCounts&, const TSoupCounts&) = default;
+};
+
+// The census of the soups First … First + Soups() − 1, a range with no gap.
+struct TCensus : TSoupCounts {
+  std::uint64_t First = 0;
   TCensusObjects Objects;  // by code
   // The smallest numbers of the soups that exploded and that stayed unresolved, as an object's
   // sample soups are kept.
   std::vector<std::uint64_t> ExplodedSamples;
   std::vector<std::uint64_t> UnresolvedSamples;
 
-  std::uint64_t Soups() const { return Settled + Exploded + Unresolved; }
   std::uint64_t End() const { return First + Soups(); }  // the first soup after the range
   std::uint64_t ObjectCount() const;
   // Adds the census of the range just before or just after this one (or of any range when
@@ -101,7 +108,19 @@ struct TCensus {
   friend bool operator==(const TCensus&, const TCensus&) = default;
 };
 
-// The objects of a census, the most numerous first, then by code.
+// The order of a census's objects: the most numerous first, then by code.
+inline bool ComesFirst(std::uint64_t count, std::string_view code, std::uint64_t otherCount,
+                       std::string_view otherCode) {
+  return count != otherCount ? count > otherCount : code < otherCode;
+}
+inline bool ComesFirst(const std::string& code, const TCensusObject& object,
+                       const std::string& otherCode, const TCensusObject& other) {
+  return ComesFirst(object.Count, code, other.Count, otherCode);
+}
+// The same for two places in census.Objects.
+bool ComesFirst(const TCensus& census, std::size_t at, std::size_t other);
+
+// The objects of a census in that order.
 std::vector<std::pair<std::string, TCensusObject>> CensusByCount(const TCensus& census);
 // The same as places in census.Objects, for a census too large to copy.
 std::vector<std::size_t> CensusOrder(const TCensus& census);

@@ -5,20 +5,12 @@
 
 TCensusSummary SummariseCensus(const TCensus& census, std::size_t rows) {
   TCensusSummary summary;
-  summary.Settled = census.Settled;
-  summary.Exploded = census.Exploded;
-  summary.Unresolved = census.Unresolved;
+  static_cast<TSoupCounts&>(summary) = census;
   summary.Distinct = census.Objects.size();
   summary.Objects = census.ObjectCount();
-  // The most numerous first, then by code, as CensusByCount orders them; the codes are looked
-  // at only where the counts are equal.
   std::vector<std::size_t> places(census.Objects.size());
   std::iota(places.begin(), places.end(), std::size_t{0});
-  const auto before = [&](std::size_t a, std::size_t b) {
-    const std::uint64_t countA = census.Objects.CountAt(a);
-    const std::uint64_t countB = census.Objects.CountAt(b);
-    return countA != countB ? countA > countB : census.Objects.CodeAt(a) < census.Objects.CodeAt(b);
-  };
+  const auto before = [&](std::size_t a, std::size_t b) { return ComesFirst(census, a, b); };
   const std::size_t kept = std::min(rows, places.size());
   std::partial_sort(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(kept),
                     places.end(), before);

@@ -10,15 +10,11 @@
 
 // What a list shows of a census: how its soups ended and its most numerous objects, small
 // however many objects the census holds.
-struct TCensusSummary {
-  std::uint64_t Settled = 0;
-  std::uint64_t Exploded = 0;
-  std::uint64_t Unresolved = 0;
+struct TCensusSummary : TSoupCounts {
   std::uint64_t Objects = 0;  // every object counted, the whole that shares are of
   std::size_t Distinct = 0;   // distinct codes
   std::vector<std::pair<std::string, TCensusObject>> Top;  // the first of CensusByCount
 
-  std::uint64_t Soups() const { return Settled + Exploded + Unresolved; }
   friend bool operator==(const TCensusSummary&, const TCensusSummary&) = default;
 };
 

@@ -1,5 +1,7 @@
 #include "automaton/session/CensusBook.h"
 
+#include <optional>
+
 void TCensusBook::Keep(TCensusEntry entry) {
   const TCensusKey key = CensusKeyOf(entry.Options);
   Entries.insert_or_assign(key, std::move(entry));
@@ -34,16 +36,19 @@ std::optional<TCensusEntry> TCensusBook::Take(const TCensusKey& key) {
 
 TCensusNote NoteOfCensus(const TCensus& census) {
   TCensusNote note;
-  // The most numerous, and of equals the least code, as CensusByCount orders them.
+  // The first in CensusByCount's order.
+  std::optional<std::size_t> first;
   for (std::size_t at = 0; at < census.Objects.size(); ++at) {
-    const std::uint64_t count = census.Objects.CountAt(at);
-    const TCensusObject object = census.Objects.ObjectAt(at);
-    if (count > note.Count || (count == note.Count && census.Objects.CodeAt(at) < note.Commonest)) {
-      note.Commonest = census.Objects.CodeAt(at);
-      note.Kind = object.Kind;
-      note.Count = count;
+    if (!first || ComesFirst(census, at, *first)) {
+      first = at;
     }
-    note.Spaceships = note.Spaceships || object.Kind == okSpaceship;
+    note.Spaceships = note.Spaceships || census.Objects.ObjectAt(at).Kind == okSpaceship;
+  }
+  if (first) {
+    const TCensusObject object = census.Objects.ObjectAt(*first);
+    note.Commonest = census.Objects.CodeAt(*first);
+    note.Kind = object.Kind;
+    note.Count = object.Count;
   }
   return note;
 }

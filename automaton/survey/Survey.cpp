@@ -5,6 +5,7 @@
 
 #include "automaton/board/Seeding.h"
 #include "automaton/board/SplitMix.h"
+#include "automaton/kernels/Cores.h"
 #include "automaton/survey/PackFateSearch.h"
 
 namespace {
@@ -18,10 +19,7 @@ std::uint32_t BoardSeed(std::uint32_t seed, int board) {
 TSurveyOptions Normalised(TSurveyOptions options) {
   options.Boards = std::max(options.Boards, 1);
   options.Generations = std::max(options.Generations, 0);
-  if (options.Threads <= 0) {
-    options.Threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-  }
-  options.Threads = std::min(options.Threads, RuleSetCount);
+  options.Threads = std::min(ThreadsFor(options.Threads), RuleSetCount);
   return options;
 }
 
@@ -44,10 +42,7 @@ TSurveyRun::TSurveyRun(const TSurveyOptions& options)
     PackLane(Packs[static_cast<std::size_t>(board / PackLanes)], board % PackLanes,
              SurveyStartBoard(Options.Seed, board));
   }
-  Working = Options.Threads;
-  for (int thread = 0; thread < Options.Threads; ++thread) {
-    Threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-  }
+  Threads.Start(Options.Threads, [this](const std::stop_token& stop) { Work(stop); });
 }
 
 TSurveyRun::~TSurveyRun() {
@@ -55,18 +50,11 @@ TSurveyRun::~TSurveyRun() {
 }
 
 void TSurveyRun::Cancel() {
-  for (std::jthread& thread : Threads) {
-    thread.request_stop();
-  }
-  Wait();
+  Threads.Cancel();
 }
 
 void TSurveyRun::Wait() {
-  for (std::jthread& thread : Threads) {
-    if (thread.joinable()) {
-      thread.join();
-    }
-  }
+  Threads.Wait();
 }
 
 int TSurveyRun::RuleSetsDone() const {
@@ -74,7 +62,7 @@ int TSurveyRun::RuleSetsDone() const {
 }
 
 bool TSurveyRun::Finished() const {
-  return Working.load() == 0;
+  return Threads.Finished();
 }
 
 std::optional<TRuleSummary> TSurveyRun::Result(int index) const {
@@ -105,7 +93,6 @@ void TSurveyRun::Work(const std::stop_token& stop) {
     Done[static_cast<std::size_t>(index)].store(true);
     ++DoneCount;
   }
-  --Working;
 }
 
 std::vector<TRuleSummary> RunSurvey(const TSurveyOptions& options,

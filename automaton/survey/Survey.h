@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "automaton/board/Board.h"
+#include "automaton/kernels/Workers.h"
 #include "automaton/survey/BoardPack.h"
 #include "automaton/survey/RuleSets.h"
 #include "automaton/survey/RuleSummary.h"
@@ -55,8 +56,7 @@ class TSurveyRun {
   std::unique_ptr<std::atomic<bool>[]> Done;
   std::atomic<int> NextRuleSet{0};
   std::atomic<int> DoneCount{0};
-  std::atomic<int> Working{0};
-  std::vector<std::jthread> Threads;  // last, so that they stop before the rest goes
+  TWorkers Threads;  // last, so that they stop before the rest goes
 };
 
 // The whole survey on the calling thread's behalf, by rule set index. While it runs, and once
