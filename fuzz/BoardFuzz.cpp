@@ -1,6 +1,6 @@
 // Runs a short session on an arbitrary board through TSession, as the main window does, and
 // checks the board, the step, the drawing, the undo history, the count, the plot and the fate
-// after every operation against a plain list of every state since loading.
+// (a cycle or a motion) after every operation against a plain list of every state since loading.
 //
 // Input, little-endian, every missing byte taken as 0:
 //   0   four int32 rule bounds: LiveLower, LiveUpper, EmptyLower, EmptyUpper
@@ -15,6 +15,7 @@
 //   ... the next planes' interior in the same order (missing cells: 0)
 // The rings hold what the program keeps there: csBorder in the current planes, 0 in the next.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,8 @@
 #include "automaton/board/Population.h"
 #include "automaton/board/RandomSource.h"
 #include "automaton/board/Step.h"
+#include "automaton/grid/BoardGrid.h"
+#include "automaton/grid/GridCell.h"
 #include "automaton/history/PopulationHistory.h"
 #include "automaton/session/Session.h"
 #include "automaton/survey/BoardPack.h"
@@ -383,8 +386,12 @@ class TModelHistory {
     return points;
   }
 
-  // The run is the generations back to the last state no generation led to, with that state;
-  // the first two of its states with the same living triangles give the cycle.
+  // The run is the generations back to the last state no generation led to, with that state.
+  // Its states are taken in order: the first that has the living triangles of an earlier one
+  // gives the cycle, which then lasts. Until then a state that is an earlier one moved, every
+  // triangle the same way up, gives a motion, which lasts while each state is again the one a
+  // period before moved as far; the first that is not ends it, and a new motion is looked for
+  // from the state before that one on.
   TFate Fate() const {
     if (board_checks::CountLiving(Now().Board) == 0) {
       return {fkDiesOut, 0, 0};
@@ -393,26 +400,72 @@ class TModelHistory {
     while (States[runStart].Generation) {
       --runStart;
     }
+    std::vector<TGridPattern> living;
+    for (std::size_t state = runStart; state <= At; ++state) {
+      living.push_back(LivingGridCells(States[state].Board));
+    }
+    const auto cells = [&](std::size_t state) -> const TGridPattern& {
+      return living[state - runStart];
+    };
+    TFate fate;
+    std::size_t first = 0;  // the cycle's or the motion's first state
+    std::size_t motionFrom = runStart;
     for (std::size_t later = runStart + 1; later <= At; ++later) {
+      if (fate.Kind == fkStill || fate.Kind == fkPeriodic) {
+        continue;
+      }
+      if (fate.Kind == fkMoving && !MovedBy(cells(later - static_cast<std::size_t>(fate.Period)),
+                                            cells(later), fate.Dx, fate.Dy)) {
+        fate = {};
+        motionFrom = later - 1;
+      }
       for (std::size_t earlier = runStart; earlier < later; ++earlier) {
-        if (SameLiving(States[earlier].Board, States[later].Board)) {
+        if (cells(earlier) == cells(later)) {
           const auto period = static_cast<int>(later - earlier);
-          return {period == 1 ? fkStill : fkPeriodic, period, static_cast<int>(At - earlier)};
+          fate = {period == 1 ? fkStill : fkPeriodic, period, 0};
+          first = earlier;
+          break;
+        }
+      }
+      for (std::size_t earlier = motionFrom; fate.Kind == fkUnknown && earlier < later; ++earlier) {
+        const int dx = BoxOf(cells(later)).MinX - BoxOf(cells(earlier)).MinX;
+        const int dy = BoxOf(cells(later)).MinY - BoxOf(cells(earlier)).MinY;
+        if (MovedBy(cells(earlier), cells(later), dx, dy)) {
+          fate = {fkMoving, static_cast<int>(later - earlier), 0, dx, dy};
+          first = earlier;
         }
       }
     }
-    return {};
+    if (fate.Kind != fkUnknown) {
+      fate.CycleStartsAgo = static_cast<int>(At - first);
+    }
+    return fate;
   }
 
  private:
-  static bool SameLiving(const TBoard& a, const TBoard& b) {
-    for (int col = InteriorFirst; col <= InteriorLast; ++col) {
-      for (int row = InteriorFirst; row <= InteriorLast; ++row) {
-        const int cell = CellIndex(col, row);
-        if (IsLiving(a.CurDown[cell]) != IsLiving(b.CurDown[cell]) ||
-            IsLiving(a.CurUp[cell]) != IsLiving(b.CurUp[cell])) {
-          return false;
+  // The living triangles in the RLE grid, sorted.
+  static TGridPattern LivingGridCells(const TBoard& board) {
+    TGridPattern cells;
+    for (int x = 0; x < BoardGridWidth; ++x) {
+      for (int y = 0; y < BoardGridHeight; ++y) {
+        if (IsLiving(CellAt(board, RleCellAt(x, y)))) {
+          cells.push_back({x, y});
         }
+      }
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+  }
+
+  // Whether `later` is `earlier` moved by (dx, dy) other than (0, 0), every triangle the same way
+  // up.
+  static bool MovedBy(const TGridPattern& earlier, const TGridPattern& later, int dx, int dy) {
+    if ((dx == 0 && dy == 0) || (dx + dy) % 2 != 0 || earlier.size() != later.size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+      if (later[i].X != earlier[i].X + dx || later[i].Y != earlier[i].Y + dy) {
+        return false;
       }
     }
     return true;
@@ -424,7 +477,8 @@ class TModelHistory {
 
 std::string FateName(const TFate& fate) {
   return "{kind " + std::to_string(fate.Kind) + ", period " + std::to_string(fate.Period) + ", " +
-         std::to_string(fate.CycleStartsAgo) + " ago}";
+         std::to_string(fate.CycleStartsAgo) + " ago, moved " + std::to_string(fate.Dx) + ", " +
+         std::to_string(fate.Dy) + "}";
 }
 
 // What the session shows against the list of states: the board, the count's change, the

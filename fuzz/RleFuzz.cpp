@@ -4,8 +4,9 @@
 //   untouched), holds as many live cells as the text's o and A runs give, and its bounds, when
 //   the text gives a rule, are canonical and within 0–6;
 // - LF and CR LF line ends read the same;
-// - what is accepted writes back (WriteRle) to lines of at most 70 characters that read back
-//   to the same board and bounds.
+// - what is accepted writes back (WriteRle, in both notations of the rule) to lines of at most
+//   70 characters, the place first, that read back to the same board and bounds; its living
+//   cells alone (WritePatternRle) in a box that starts on a ▼ and reads back at the centre.
 //
 // Input: the text itself, any bytes.
 
@@ -18,6 +19,8 @@
 #include <string_view>
 #include <variant>
 
+#include "automaton/grid/GridCentre.h"
+#include "automaton/objects/BoardObjects.h"
 #include "automaton/rle/Rle.h"
 #include "tests/support/BoardChecks.h"
 
@@ -133,6 +136,37 @@ void CheckBounds(const TRuleBounds& bounds, std::string_view text) {
   }
 }
 
+// Text written for `board`: lines of at most RleMaxLine characters, the place first, read back
+// to the same board and bounds.
+void CheckWrittenBack(const std::string& written, const TBoard& board, const TRuleBounds& bounds) {
+  if (!written.starts_with("#CXRLE Pos=")) {
+    Fail("the text written does not begin with its place", written);
+  }
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i <= written.size(); ++i) {
+    if (i == written.size() || written[i] == '\n') {
+      if (i - lineStart > std::size_t{RleMaxLine}) {
+        Fail("a line of " + std::to_string(i - lineStart) + " characters was written", written);
+      }
+      lineStart = i + 1;
+    }
+  }
+  const auto reread = ReadRle(written);
+  if (const auto* error = std::get_if<TRleError>(&reread)) {
+    Fail("the text written back is refused: " + std::string(RleErrorText(error->Kind)) + " at " +
+             std::to_string(error->Line) + ":" + std::to_string(error->Column),
+         written);
+  }
+  const TRlePattern& back = std::get<TRlePattern>(reread);
+  const std::string difference = board_checks::BoardDifference(back.Board, board);
+  if (!difference.empty()) {
+    Fail("the text written back reads as another board: " + difference, written);
+  }
+  if (!back.Bounds || *back.Bounds != bounds) {
+    Fail("the text written back reads with other bounds", written);
+  }
+}
+
 void CheckAccepted(const TRlePattern& pattern, std::string_view text) {
   const std::string violation = board_checks::InvariantViolation(pattern.Board);
   if (!violation.empty()) {
@@ -153,29 +187,17 @@ void CheckAccepted(const TRlePattern& pattern, std::string_view text) {
   }
 
   const TRuleBounds bounds = pattern.Bounds.value_or(TRuleBounds{});
-  const std::string written = WriteRle(pattern.Board, bounds, "fuzz_rle");
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i <= written.size(); ++i) {
-    if (i == written.size() || written[i] == '\n') {
-      if (i - lineStart > std::size_t{RleMaxLine}) {
-        Fail("WriteRle wrote a line of " + std::to_string(i - lineStart) + " characters", written);
-      }
-      lineStart = i + 1;
+  for (const TRuleNotation notation : {rnNeighbourhood, rnTriangular}) {
+    CheckWrittenBack(WriteRle(pattern.Board, bounds, "fuzz_rle", notation), pattern.Board, bounds);
+    // The living cells alone: at the grid's centre, in a box that starts on a ▼.
+    const TGridPattern cells = LivingCells(pattern.Board);
+    const std::string alone = WritePatternRle(cells, bounds, "fuzz_rle", notation);
+    int x = 0;
+    int y = 0;
+    if (std::sscanf(alone.c_str(), "#CXRLE Pos=%d,%d\n", &x, &y) != 2 || (x + y) % 2 != 0) {
+      Fail("WritePatternRle's first line is not a place on a ▼", alone);
     }
-  }
-  const auto reread = ReadRle(written);
-  if (const auto* error = std::get_if<TRleError>(&reread)) {
-    Fail("the text written back is refused: " + std::string(RleErrorText(error->Kind)) + " at " +
-             std::to_string(error->Line) + ":" + std::to_string(error->Column),
-         written);
-  }
-  const TRlePattern& back = std::get<TRlePattern>(reread);
-  const std::string difference = board_checks::BoardDifference(back.Board, pattern.Board);
-  if (!difference.empty()) {
-    Fail("the text written back reads as another board: " + difference, written);
-  }
-  if (!back.Bounds || *back.Bounds != bounds) {
-    Fail("the text written back reads with other bounds", written);
+    CheckWrittenBack(alone, BoardWithCells(CentredOnGrid(cells)), bounds);
   }
 }
 

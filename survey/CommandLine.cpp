@@ -12,8 +12,12 @@
 
 namespace {
 
-// A whole decimal number in [min, max], read the same in every locale.
+// A whole decimal number in [min, max], read the same in every locale. Digits only: no value
+// takes a sign, so "-0" is refused as "+5" is.
 std::optional<std::int64_t> ReadNumber(std::string_view text, std::int64_t min, std::int64_t max) {
+  if (text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < min ||

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with the fuzz preset and runs each of them in turn: every fuzz_*
-# program that the build makes, so a new target needs no change here.
+# program that the build makes, so a new target needs no change here, or only those named.
 #
-#   tools/run-fuzzers.sh [SECONDS]    each target for SECONDS (default 60)
+#   tools/run-fuzzers.sh [SECONDS] [TARGET...]    each target for SECONDS (default 60)
 #
 # Each target starts from a copy of its seed inputs in fuzz/corpus/TARGET (none if that folder
 # is missing), in a temporary folder, so the committed seeds never grow. Inputs that crash,
@@ -18,9 +18,10 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: $0 [SECONDS]   (a whole number of seconds per target, default 60)" >&2
+  echo "usage: $0 [SECONDS] [TARGET...]   (a whole number of seconds per target, default 60)" >&2
   exit 2
 fi
+shift $(($# > 0 ? 1 : 0))
 
 if ! command -v clang++ >/dev/null; then
   echo "clang++ is missing; tools/setup.sh test installs it with the libFuzzer runtime." >&2
@@ -28,10 +29,14 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 cmake --preset fuzz
-cmake --build --preset fuzz --parallel "${FUZZ_BUILD_JOBS:-2}"
-
-mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x \
-  -printf '%f\n' | sort)
+if [ "$#" -gt 0 ]; then
+  cmake --build --preset fuzz --parallel "${FUZZ_BUILD_JOBS:-2}" --target "$@"
+  targets=("$@")
+else
+  cmake --build --preset fuzz --parallel "${FUZZ_BUILD_JOBS:-2}"
+  mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x \
+    -printf '%f\n' | sort)
+fi
 if [ "${#targets[@]}" -eq 0 ]; then
   echo "the fuzz build made no fuzz_* programs in build-fuzz/fuzz" >&2
   exit 1

@@ -103,6 +103,10 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   N6 = E1->addSeparator();
   N6->setObjectName(QStringLiteral("N6"));
   E4 = MakeItem(E1, "E4", QStringLiteral("コピー"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  // The same board for the community's browser viewer, which reads our rule only in its own
+  // notation.
+  E6 = MakeItem(E1, "E6", QStringLiteral("B/S 表記でコピー"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   E5 = MakeItem(E1, "E5", QStringLiteral("貼り付け"), QKeySequence(Qt::CTRL | Qt::Key_V));
 
   R1 = MainMenu1->addMenu(QStringLiteral("実行(&R)"));
@@ -134,6 +138,7 @@ TMainForm::TMainForm(QWidget* parent) : TForm(parent) {
   BindHandler(E2, &QAction::triggered, this, &TMainForm::E2Click);
   BindHandler(E3, &QAction::triggered, this, &TMainForm::E3Click);
   BindHandler(E4, &QAction::triggered, this, &TMainForm::E4Click);
+  BindHandler(E6, &QAction::triggered, this, &TMainForm::E6Click);
   BindHandler(E5, &QAction::triggered, this, &TMainForm::E5Click);
 
   RunGuarded([this] { FormCreate(); });

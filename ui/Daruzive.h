@@ -9,6 +9,7 @@
 #include "automaton/board/RuleSettings.h"
 #include "automaton/grid/GridCell.h"
 #include "automaton/history/PopulationHistory.h"
+#include "automaton/rle/Rle.h"
 #include "automaton/session/CensusBook.h"
 #include "automaton/session/Session.h"
 #include "platform/Form.h"
@@ -60,6 +61,7 @@ class TMainForm : public TForm {
   void E2Click();  // 元に戻す
   void E3Click();  // やり直し
   void E4Click();  // コピー
+  void E6Click();  // B/S 表記でコピー
   void E5Click();  // 貼り付け
 
   const TPopulationHistory& History() const { return PopulationHistory; }
@@ -91,6 +93,7 @@ class TMainForm : public TForm {
   QAction* E3;
   QAction* N6;
   QAction* E4;
+  QAction* E6;
   QAction* E5;
   QMenu* R1;
   QAction* N2;
@@ -122,6 +125,8 @@ class TMainForm : public TForm {
   // population, the plot, the fate and which of undo and redo there is to do.
   void ShowSession(const TSessionView& view);
   void ShowPasteRefusal(const QString& reason);
+  // The board on the clipboard with its rule in that notation, which the objects' copies follow.
+  void CopyBoard(TRuleNotation notation);
 
   // The rule atlas puts a rule into the settings window and shows it.
   void ChooseRule(const TRuleBounds& rule);

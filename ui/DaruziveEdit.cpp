@@ -10,6 +10,7 @@
 #include "cmake/ProgramIdentity.h"
 #include "platform/LabeledEdit.h"
 #include "ui/Daruzive.h"
+#include "ui/ObjectShare.h"
 #include "ui/PopulationPlot.h"
 #include "ui/RuleTexts.h"
 #include "ui/UnitConfig.h"
@@ -50,11 +51,20 @@ void TMainForm::E3Click() {
 }
 
 void TMainForm::E4Click() {
+  CopyBoard(rnNeighbourhood);
+}
+
+void TMainForm::E6Click() {
+  CopyBoard(rnTriangular);
+}
+
+void TMainForm::CopyBoard(TRuleNotation notation) {
   const std::string comment = std::string(ProgramName) + " " + ProgramVersion + ", generation " +
                               EditGen->text().toStdString();
-  const std::string text = WriteRle(Board, Settings().Bounds, comment);
+  const std::string text = WriteRle(Board, Settings().Bounds, comment, notation);
   QGuiApplication::clipboard()->setText(
       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  SetObjectCopyNotation(notation);
 }
 
 void TMainForm::E5Click() {

@@ -11,6 +11,13 @@
 #include "ui/ObjectTexts.h"
 #include "view/ObjectDrawing.h"
 
+namespace {
+
+// Chosen by the user's last copy of the board, for the session.
+TRuleNotation ObjectCopyNotation = rnNeighbourhood;
+
+}  // namespace
+
 QPixmap ObjectPixmap(const TGridPattern& cells) {
   QPixmap pixmap(ObjectDrawingWidth, ObjectDrawingHeight);
   pixmap.fill(Qt::transparent);
@@ -37,7 +44,11 @@ void CopyObjectRle(const TGridPattern& cells, TObjectKind kind, const std::strin
   if (!code.empty()) {
     comment += " " + code;
   }
-  const std::string text = WritePatternRle(cells, rule, comment);
+  const std::string text = WritePatternRle(cells, rule, comment, ObjectCopyNotation);
   QGuiApplication::clipboard()->setText(
       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void SetObjectCopyNotation(TRuleNotation notation) {
+  ObjectCopyNotation = notation;
 }

@@ -33,13 +33,7 @@ QString ObjectMotionText(const TObjectClass& object) {
   if (object.Kind != okSpaceship) {
     return {};
   }
-  const TShipSpeed speed = ShipSpeed(object.Dx, object.Dy, object.Period);
-  const QString steps = speed.Steps == 1 ? QString() : QString::number(speed.Steps);
-  const QString per =
-      speed.Generations == 1 ? QString() : QStringLiteral("/%1").arg(speed.Generations);
-  const std::string_view arrow = MotionArrow(object.Dx, object.Dy);
-  return QStringLiteral("%1 %2c%3")
-      .arg(QString::fromUtf8(arrow.data(), static_cast<qsizetype>(arrow.size())), steps, per);
+  return QString::fromStdString(MotionText(object.Dx, object.Dy, object.Period));
 }
 
 QString ObjectCellsText(const TObjectClass& object) {

@@ -53,15 +53,13 @@ QString FateHeading(const TFate& fate, qlonglong generation) {
           .arg(FateName(fkPeriodic))
           .arg(fate.Period)
           .arg(first);
-    case fkMoving: {
-      const std::string_view arrow = MotionArrow(fate.Dx, fate.Dy);
+    case fkMoving:
       return QStringLiteral("%1 %2 %3 %4 (世代 %5 から)")
           .arg(FateName(fkMoving))
           .arg(FateName(fkPeriodic))
           .arg(fate.Period)
-          .arg(QString::fromUtf8(arrow.data(), static_cast<qsizetype>(arrow.size())))
+          .arg(QString::fromStdString(MotionText(fate.Dx, fate.Dy, fate.Period)))
           .arg(first);
-    }
     case fkUnknown:
       break;
   }
@@ -92,10 +90,12 @@ QString RleReason(TRleErrorKind kind) {
           .arg(GridSizeText());
     case reOtherRule:
       return QStringLiteral(
-                 "このプログラムでは動かない規則です。動かせるのは %1 の形の規則 "
+                 "このプログラムでは動かない規則です。動かせるのは %1 または %2 の形の規則 "
                  "(:P56,28 は付けても付けなくてもよい) だけです。")
           .arg(QString::fromLatin1(RleRuleFamily.data(),
-                                   static_cast<qsizetype>(RleRuleFamily.size())));
+                                   static_cast<qsizetype>(RleRuleFamily.size())),
+               QString::fromLatin1(RleTriangularFamily.data(),
+                                   static_cast<qsizetype>(RleTriangularFamily.size())));
     case reRuleCounts:
       return QStringLiteral(
           "S または B の数が 0〜5 の一続きの範囲ではありません。"

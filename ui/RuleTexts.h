@@ -15,7 +15,8 @@ QString BoundsTip(const QString& what, int lower, int upper);
 
 // The board's fate as the plot's header gives it, with `generation` the count now: "全滅",
 // "静止 (世代 G から)", "周期 P (世代 G から)" with G the cycle's first generation,
-// "宇宙船 周期 P → (世代 G から)" with the arrow of the motion on the screen, or nothing while
+// "宇宙船 周期 P → c/2 (世代 G から)" with the arrow of the motion on the screen and its speed, as
+// the objects window writes them, or nothing while
 // no repeat is known.
 QString FateHeading(const TFate& fate, qlonglong generation);
 

@@ -277,7 +277,8 @@ std::string_view RleErrorText(TRleErrorKind kind) {
     case reOtherRule:
       return Once([] {
         return "The rule is not one this program runs; it runs the rules " +
-               std::string(RleRuleFamily) + ", with or without " + RlePlaneSuffix() + ".";
+               std::string(RleRuleFamily) + " and " + std::string(RleTriangularFamily) +
+               ", with or without " + RlePlaneSuffix() + ".";
       });
     case reRuleCounts:
       return "The S or B counts are not one range within 0 to 5, the only lists the rule's "

@@ -19,6 +19,16 @@ std::string CountList(int lower, int upper) {
   return std::to_string(counts.First) + "-" + std::to_string(counts.Last);
 }
 
+// The same counts, a digit each, as the triangular notation writes them: "23" for 2 and 3.
+std::string CountDigits(int lower, int upper) {
+  const TCountRange counts = AdmittedCounts(lower, upper);
+  std::string digits;
+  for (std::int64_t n = counts.First; n <= counts.Last; ++n) {
+    digits += static_cast<char>('0' + n);
+  }
+  return digits;
+}
+
 constexpr int LargestReadCount = 5;  // a count of 6 would need an upper bound of 7
 
 // Reads one rule; each step returns false once the rule is refused.
@@ -46,7 +56,14 @@ class TRuleReader {
   }
 
   bool ReadRule() {
-    TRuleBounds bounds;
+    if (TTextCursor::Lower(Cursor.Peek()) == 'b') {
+      return ReadTriangularRule() && ReadRuleEnd();
+    }
+    return ReadNeighbourhoodRule() && ReadRuleEnd();
+  }
+
+  // "R2,C2,S<counts>,B<counts>,N@055880L".
+  bool ReadNeighbourhoodRule() {
     if (!Cursor.TakeWordInAnyCase("r2")) {
       return Fail(reOtherRule);
     }
@@ -65,18 +82,40 @@ class TRuleReader {
     if (!Cursor.TakeWordInAnyCase("s")) {
       return Fail(reOtherRule);
     }
-    if (!ReadCounts(bounds.LiveLower, bounds.LiveUpper)) {
+    if (!ReadCounts(Bounds.LiveLower, Bounds.LiveUpper)) {
       return false;
     }
     if (!Cursor.TakeWordInAnyCase("b")) {
       return Fail(reOtherRule);
     }
-    if (!ReadCounts(bounds.EmptyLower, bounds.EmptyUpper)) {
+    if (!ReadCounts(Bounds.EmptyLower, Bounds.EmptyUpper)) {
       return false;
     }
     if (!Cursor.TakeWordInAnyCase("n@055880l")) {
       return Fail(reOtherRule);
     }
+    return true;
+  }
+
+  // "B<digits>/S<digits>LI", the triangular notation's name of the same six cells.
+  bool ReadTriangularRule() {
+    if (!Cursor.TakeWordInAnyCase("b") || !ReadDigits(Bounds.EmptyLower, Bounds.EmptyUpper)) {
+      return false;
+    }
+    if (!Cursor.Take('/') || !Cursor.TakeWordInAnyCase("s")) {
+      return Fail(reOtherRule);
+    }
+    if (!ReadDigits(Bounds.LiveLower, Bounds.LiveUpper)) {
+      return false;
+    }
+    if (!Cursor.TakeWordInAnyCase("li")) {
+      return Fail(reOtherRule);
+    }
+    return true;
+  }
+
+  // The optional bounded plane and the end of the line.
+  bool ReadRuleEnd() {
     Cursor.SkipBlanks();
     if (Cursor.Take(':') && !ReadPlaneSize()) {
       return false;
@@ -85,7 +124,6 @@ class TRuleReader {
     if (!Cursor.AtLineEnd()) {
       return Fail(reOtherRule);
     }
-    Bounds = bounds;
     return true;
   }
 
@@ -134,10 +172,31 @@ class TRuleReader {
         return false;
       }
     }
-    if (counts == 0) {
-      if (!RuleComma()) {
-        return false;
+    if (counts == 0 && !RuleComma()) {
+      return false;
+    }
+    return CountsToBounds(counts, listAt, lower, upper);
+  }
+
+  // The digits after B or S of the triangular notation, each a count, or none.
+  bool ReadDigits(int& lower, int& upper) {
+    const TTextPlace listAt = Cursor.Where();
+    unsigned counts = 0;
+    while (TTextCursor::IsDigit(Cursor.Peek())) {
+      const int count = Cursor.Peek() - '0';
+      if (count > LargestReadCount) {
+        return Fail(reRuleCounts);
       }
+      counts |= 1u << count;
+      Cursor.Next();
+    }
+    return CountsToBounds(counts, listAt, lower, upper);
+  }
+
+  // Bit n of `counts` for a count of n: one range lo to hi gives the bounds lo and hi + 1, none
+  // gives 0 and 0, and a gap is refused where the list began.
+  bool CountsToBounds(unsigned counts, TTextPlace listAt, int& lower, int& upper) {
+    if (counts == 0) {
       lower = 0;
       upper = 0;
       return true;
@@ -163,7 +222,16 @@ std::string RlePlaneSuffix() {
   return ":P" + std::to_string(BoardGridWidth) + "," + std::to_string(BoardGridHeight);
 }
 
-std::string RuleString(const TRuleBounds& bounds) {
+std::string RuleString(const TRuleBounds& bounds, TRuleNotation notation) {
+  if (notation == rnTriangular) {
+    std::string rule = "B";
+    rule += CountDigits(bounds.EmptyLower, bounds.EmptyUpper);
+    rule += "/S";
+    rule += CountDigits(bounds.LiveLower, bounds.LiveUpper);
+    rule += RleTriangularSuffix;
+    rule += RlePlaneSuffix();
+    return rule;
+  }
   return std::string(RleRuleStart) + ",S" + CountList(bounds.LiveLower, bounds.LiveUpper) + ",B" +
          CountList(bounds.EmptyLower, bounds.EmptyUpper) + "," + std::string(RleNeighbourhood) +
          RlePlaneSuffix();

@@ -68,14 +68,24 @@ void WriteComment(std::string& out, std::string_view comment) {
   } while (!comment.empty());
 }
 
+// What every text begins with: the place of its box's top-left, first, where other programs
+// read it; the comment; the header.
+void WriteHead(std::string& out, TGridCell topLeft, int width, int height,
+               const TRuleBounds& bounds, TRuleNotation notation, std::string_view comment) {
+  out += "#CXRLE Pos=" + std::to_string(topLeft.X - BoardGridWidth / 2) + "," +
+         std::to_string(topLeft.Y - BoardGridHeight / 2) + "\n";
+  WriteComment(out, comment);
+  out += "x = " + std::to_string(width) + ", y = " + std::to_string(height) +
+         ", rule = " + RuleString(bounds, notation) + "\n";
+}
+
 }  // namespace
 
-std::string WriteRle(const TBoard& board, const TRuleBounds& bounds, std::string_view comment) {
+std::string WriteRle(const TBoard& board, const TRuleBounds& bounds, std::string_view comment,
+                     TRuleNotation notation) {
   std::string out;
   out.reserve(4096);
-  WriteComment(out, comment);
-  out += "x = " + std::to_string(BoardGridWidth) + ", y = " + std::to_string(BoardGridHeight) +
-         ", rule = " + RuleString(bounds) + "\n";
+  WriteHead(out, {0, 0}, BoardGridWidth, BoardGridHeight, bounds, notation, comment);
 
   TLineWriter writer(out);
   int cursorRow = 0;  // the row the runs written so far end on
@@ -105,34 +115,34 @@ std::string WriteRle(const TBoard& board, const TRuleBounds& bounds, std::string
 }
 
 std::string WritePatternRle(const TGridPattern& cells, const TRuleBounds& bounds,
-                            std::string_view comment) {
+                            std::string_view comment, TRuleNotation notation) {
   TGridPattern sorted = cells;
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
 
   std::string out;
-  WriteComment(out, comment);
-  const std::string rule = ", rule = " + RuleString(bounds) + "\n";
   if (sorted.empty()) {
-    out += "x = 0, y = 0" + rule + "!\n";
+    WriteHead(out, {BoardGridWidth / 2, BoardGridHeight / 2}, 0, 0, bounds, notation, comment);
+    out += "!\n";
     return out;
   }
-  const auto [leftmost, rightmost] = std::minmax_element(
-      sorted.begin(), sorted.end(), [](TGridCell a, TGridCell b) { return a.X < b.X; });
-  const int minX = leftmost->X;
-  const int minY = sorted.front().Y;
-  const int width = rightmost->X - minX + 1;
-  const int height = sorted.back().Y - minY + 1;
-
-  // Placed where the board's own centring puts it, every triangle the same way up.
-  const TGridCell centre = CentredTopLeft(sorted);
-  out += "#CXRLE Pos=" + std::to_string(centre.X - BoardGridWidth / 2) + "," +
-         std::to_string(centre.Y - BoardGridHeight / 2) + "\n";
-  out += "x = " + std::to_string(width) + ", y = " + std::to_string(height) + rule;
+  const TGridBox box = BoxOf(sorted);
+  // Placed where the board's own centring puts it, every triangle the same way up, and the box
+  // widened to start on a ▼. Where the pattern stands at the grid's left edge its top-left is
+  // then in an odd row, so there is a row above it.
+  const TGridCell placed = CentredTopLeft(sorted);
+  int padX = 0;
+  int padY = 0;
+  if ((placed.X + placed.Y) % 2 != 0) {
+    (placed.X > 0 ? padX : padY) = 1;
+  }
+  WriteHead(out, {placed.X - padX, placed.Y - padY}, box.Width() + padX, box.Height() + padY,
+            bounds, notation, comment);
+  const int minX = box.MinX - padX;
 
   // Runs of living cells, each written once the next cell does not continue it.
   TLineWriter writer(out);
-  int cursorRow = minY;
+  int cursorRow = box.MinY - padY;
   int x = minX;         // where the runs written so far end, in the cursor's row
   int runStart = minX;  // the living run not yet written: runStart to runEnd − 1
   int runEnd = minX;

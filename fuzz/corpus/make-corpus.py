@@ -86,6 +86,18 @@ def main():
     write("fuzz_board", "no-density",
           board((INT_MIN, INT_MAX, INT_MIN, INT_MAX), INT_MIN, 3, [(FILL,), (STEP,), (FILL,)]))
 
+    # The four-triangle spaceship of the README flying right under 2, 4, 2, 3: a motion for the
+    # fate to follow, then undone and redone.
+    ship = [1] * (2 * INTERIOR)
+    for x, y in [(35, 12), (32, 13), (36, 13), (35, 14)]:
+        up = (x + y) % 2 == 1
+        col, row = x // 2 + 1, y + 1
+        ship[(INTERIOR if up else 0) + (col - 1) * 28 + (row - 1)] = 10
+    write("fuzz_board", "spaceship",
+          board((2, 4, 2, 3), 2, 7,
+                [(STEP,), (STEP,), (STEP,), (STEP,), (UNDO,), (STEP,), (STEP,), (REDO,)],
+                ship, [0] * (2 * INTERIOR)))
+
     # Every state and a few bytes that are none, in the current and the next interior.
     values = [0, 1, 10, 100, 2, 9, 11, 99, 101, 255]
     current = [rng.choice(values) for _ in range(2 * INTERIOR)]
@@ -108,8 +120,9 @@ def main():
     rule = "R2,C2,S2-3,B2-3,N@055880L:P56,28"
     rle = {
         "whole-board": (TEST_DATA / "default-25-start.rle").read_bytes(),
-        "ours": b"#C trilife, generation 3\nx = 56, y = 28, rule = " + rule.encode()
-                + b"\n27$54bo!\n",
+        "ours": b"#CXRLE Pos=-28,-14\n#C trilife, generation 3\nx = 56, y = 28, rule = "
+                + rule.encode() + b"\n27$54bo!\n",
+        "viewer": b"#CXRLE Pos=-2,-1\nx = 4, y = 3, rule = B2/S23LI:P56,28\nbbo$3bo$b3o!",
         "glider": b"#N Glider\n#C a comment\nx = 3, y = 3, rule = " + rule.encode()
                   + b"\nbo$2bo$3o!\n",
         "xrle": b"#CXRLE Pos=-28,-14 Gen=34\nx = 4, y = 2\nA.A$2.2A!",

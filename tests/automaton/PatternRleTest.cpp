@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -100,16 +101,54 @@ TEST(CentredOnGrid, IsWhereAWrittenPatternPastesBack) {
   }
 }
 
+// Other programs read "#CXRLE" only as the first line, and the browser viewer puts every box's
+// top-left on a ▼ whatever the line says: so the line comes first, and the box starts on a ▼,
+// where a reader that ignores the position runs the pattern the same way up as well.
+TEST(WritePatternRle, StartsWithThePositionAndABoxOnADownTriangle) {
+  std::vector<TPatternCase> cases = PatternCases();
+  // No room for a column before it: an empty row goes first.
+  cases.push_back({"a ▲ at the left of a pattern as wide as the grid", {{0, 1}, {55, 2}}});
+  cases.push_back({"a ▲ top-left two rows down", {{5, 2}, {4, 3}, {8, 4}}});
+  for (const TPatternCase& pattern : cases) {
+    for (const TRuleNotation notation : {rnNeighbourhood, rnTriangular}) {
+      SCOPED_TRACE(pattern.Name);
+      const std::string text = WritePatternRle(pattern.Cells, TRuleBounds{}, "a comment", notation);
+      ASSERT_TRUE(text.starts_with("#CXRLE Pos=")) << text;
+      int x = 0;
+      int y = 0;
+      ASSERT_EQ(std::sscanf(text.c_str(), "#CXRLE Pos=%d,%d\n", &x, &y), 2) << text;
+      EXPECT_EQ((x + BoardGridWidth / 2 + y + BoardGridHeight / 2) % 2, 0)
+          << "the box starts on a ▲\n"
+          << text;
+
+      // Read as the viewer reads it: the box's top-left on the ▼ at (0, 0).
+      std::string viewer = text;
+      viewer.replace(0, viewer.find('\n'), "#CXRLE Pos=-28,-14");
+      const auto read = ReadRle(viewer);
+      ASSERT_TRUE(std::holds_alternative<TRlePattern>(read)) << viewer;
+      const TGridPattern cells = LivingCells(std::get<TRlePattern>(read).Board);
+      ASSERT_EQ(cells.size(), pattern.Cells.size()) << viewer;
+      const int dx = cells.front().X - pattern.Cells.front().X;
+      const int dy = cells.front().Y - pattern.Cells.front().Y;
+      EXPECT_EQ((dx + dy) % 2, 0) << "the triangles were turned over\n" << viewer;
+      EXPECT_EQ(cells, Moved(pattern.Cells, dx, dy)) << viewer;
+    }
+  }
+}
+
 TEST(WritePatternRle, WritesTheBoxAndItsRunsCompactly) {
   EXPECT_EQ(WritePatternRle({{12, 8}, {13, 8}, {14, 8}, {12, 10}}, TRuleBounds{}, "a hook"),
-            "#C a hook\n"
             "#CXRLE Pos=-1,-1\n"
+            "#C a hook\n"
             "x = 3, y = 3, rule = R2,C2,S2-3,B2-3,N@055880L:P56,28\n"
             "3o2$o!\n");
   // Centred as the reader would, the ▲ at (1, 0) would become the ▼ at (28, 14); one step
-  // to the left it stays a ▲.
+  // to the left it stays a ▲, and the box takes the ▼ before it.
   EXPECT_EQ(WritePatternRle({{1, 0}}, TRuleBounds{}, "one"),
-            "#C one\n#CXRLE Pos=-1,0\nx = 1, y = 1, rule = R2,C2,S2-3,B2-3,N@055880L:P56,28\no!\n");
+            "#CXRLE Pos=-2,0\n#C one\nx = 2, y = 1, rule = R2,C2,S2-3,B2-3,N@055880L:P56,28\n"
+            "bo!\n");
+  EXPECT_EQ(WritePatternRle({{1, 0}, {1, 1}}, TRuleBounds{2, 4, 2, 3}, "two", rnTriangular),
+            "#CXRLE Pos=-1,-1\n#C two\nx = 2, y = 2, rule = B2/S23LI:P56,28\nbo$bo!\n");
   const std::string empty = WritePatternRle({}, TRuleBounds{}, "none");
   EXPECT_NE(empty.find("x = 0, y = 0, rule = "), std::string::npos) << empty;
   const auto read = ReadRle(empty);

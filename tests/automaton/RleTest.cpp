@@ -103,38 +103,54 @@ std::string BoundsText(const TRuleBounds& b) {
          std::to_string(b.EmptyLower) + " " + std::to_string(b.EmptyUpper);
 }
 
+// Both notations, each read back to the same bounds.
 TEST(RuleString, WritesTheCountsTheBoundsAllowAndReadsThemBackCanonically) {
   struct {
     TRuleBounds Bounds;
     const char* Expected;
+    const char* Triangular;
     std::optional<TRuleBounds> ReadBack;  // none when the counts cannot be read back
   } const cases[] = {
-      {{2, 4, 2, 4}, "R2,C2,S2-3,B2-3,N@055880L:P56,28", TRuleBounds{2, 4, 2, 4}},
-      {{0, 0, 0, 0}, "R2,C2,S,B,N@055880L:P56,28", TRuleBounds{0, 0, 0, 0}},
-      {{3, 4, 0, 1}, "R2,C2,S3,B0,N@055880L:P56,28", TRuleBounds{3, 4, 0, 1}},
-      {{0, 6, 1, 6}, "R2,C2,S0-5,B1-5,N@055880L:P56,28", TRuleBounds{0, 6, 1, 6}},
+      {{2, 4, 2, 4},
+       "R2,C2,S2-3,B2-3,N@055880L:P56,28",
+       "B23/S23LI:P56,28",
+       TRuleBounds{2, 4, 2, 4}},
+      {{0, 0, 0, 0}, "R2,C2,S,B,N@055880L:P56,28", "B/SLI:P56,28", TRuleBounds{0, 0, 0, 0}},
+      {{3, 4, 0, 1}, "R2,C2,S3,B0,N@055880L:P56,28", "B0/S3LI:P56,28", TRuleBounds{3, 4, 0, 1}},
+      {{0, 6, 1, 6},
+       "R2,C2,S0-5,B1-5,N@055880L:P56,28",
+       "B12345/S012345LI:P56,28",
+       TRuleBounds{0, 6, 1, 6}},
       // Nothing allowed reads back as 0 and 0, however it was written.
-      {{4, 2, 3, 3}, "R2,C2,S,B,N@055880L:P56,28", TRuleBounds{0, 0, 0, 0}},
-      {{6, 6, 5, 6}, "R2,C2,S,B5,N@055880L:P56,28", TRuleBounds{0, 0, 5, 6}},
+      {{4, 2, 3, 3}, "R2,C2,S,B,N@055880L:P56,28", "B/SLI:P56,28", TRuleBounds{0, 0, 0, 0}},
+      {{6, 6, 5, 6}, "R2,C2,S,B5,N@055880L:P56,28", "B5/SLI:P56,28", TRuleBounds{0, 0, 5, 6}},
       // Bounds typed beyond 0–6 give the counts they allow; a count of 6 cannot come back.
-      {{-3, 2, 1, 7}, "R2,C2,S0-1,B1-6,N@055880L:P56,28", std::nullopt},
-      {{INT_MIN, INT_MAX, 7, INT_MAX}, "R2,C2,S0-6,B,N@055880L:P56,28", std::nullopt},
-      {{6, 7, 0, 0}, "R2,C2,S6,B,N@055880L:P56,28", std::nullopt},
-      {{2, INT_MIN, INT_MAX, 3}, "R2,C2,S,B,N@055880L:P56,28", TRuleBounds{0, 0, 0, 0}},
+      {{-3, 2, 1, 7}, "R2,C2,S0-1,B1-6,N@055880L:P56,28", "B123456/S01LI:P56,28", std::nullopt},
+      {{INT_MIN, INT_MAX, 7, INT_MAX},
+       "R2,C2,S0-6,B,N@055880L:P56,28",
+       "B/S0123456LI:P56,28",
+       std::nullopt},
+      {{6, 7, 0, 0}, "R2,C2,S6,B,N@055880L:P56,28", "B/S6LI:P56,28", std::nullopt},
+      {{2, INT_MIN, INT_MAX, 3},
+       "R2,C2,S,B,N@055880L:P56,28",
+       "B/SLI:P56,28",
+       TRuleBounds{0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(BoundsText(c.Bounds));
-    const std::string rule = RuleString(c.Bounds);
-    EXPECT_EQ(rule, c.Expected);
-    const auto result = ReadRle("x = 0, y = 0, rule = " + rule + "\n!");
-    if (c.ReadBack) {
-      ASSERT_TRUE(std::holds_alternative<TRlePattern>(result));
-      const auto& bounds = std::get<TRlePattern>(result).Bounds;
-      ASSERT_TRUE(bounds.has_value());
-      EXPECT_EQ(*bounds, *c.ReadBack) << BoundsText(*bounds);
-    } else {
-      ASSERT_TRUE(std::holds_alternative<TRleError>(result));
-      EXPECT_EQ(std::get<TRleError>(result).Kind, reRuleCounts);
+    for (const TRuleNotation notation : {rnNeighbourhood, rnTriangular}) {
+      SCOPED_TRACE(BoundsText(c.Bounds));
+      const std::string rule = RuleString(c.Bounds, notation);
+      EXPECT_EQ(rule, notation == rnNeighbourhood ? c.Expected : c.Triangular);
+      const auto result = ReadRle("x = 0, y = 0, rule = " + rule + "\n!");
+      if (c.ReadBack) {
+        ASSERT_TRUE(std::holds_alternative<TRlePattern>(result));
+        const auto& bounds = std::get<TRlePattern>(result).Bounds;
+        ASSERT_TRUE(bounds.has_value());
+        EXPECT_EQ(*bounds, *c.ReadBack) << BoundsText(*bounds);
+      } else {
+        ASSERT_TRUE(std::holds_alternative<TRleError>(result));
+        EXPECT_EQ(std::get<TRleError>(result).Kind, reRuleCounts);
+      }
     }
   }
 }
@@ -197,8 +213,9 @@ TEST(Rle, BoardsComeBackFromTheTextWrittenForThem) {
     const std::string text = WriteRle(trip.Board, bounds, "trilife, generation 7");
     const std::vector<std::string> lines = Lines(text);
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "#C trilife, generation 7");
-    EXPECT_EQ(lines[1], "x = 56, y = 28, rule = R2,C2,S1-4,B3-4,N@055880L:P56,28");
+    EXPECT_EQ(lines[0], "#CXRLE Pos=-28,-14");
+    EXPECT_EQ(lines[1], "#C trilife, generation 7");
+    EXPECT_EQ(lines[2], "x = 56, y = 28, rule = R2,C2,S1-4,B3-4,N@055880L:P56,28");
     for (const std::string& line : lines) {
       EXPECT_LE(line.size(), std::size_t{RleMaxLine}) << line;
     }
@@ -257,7 +274,8 @@ TEST(Rle, TheSharedFixturesRunAsTheBoardVectorSays) {
   EXPECT_EQ(GridPicture(board), GridPicture(vector.End));
 
   const std::string written = WriteRle(board, TRuleBounds{}, "trilife, generation 25");
-  EXPECT_EQ(written, "#C trilife, generation 25\n" + ReadFile("default-25-end.rle"));
+  EXPECT_EQ(written,
+            "#CXRLE Pos=-28,-14\n#C trilife, generation 25\n" + ReadFile("default-25-end.rle"));
 }
 
 constexpr const char* Default = "R2,C2,S2-3,B2-3,N@055880L:P56,28";
@@ -328,6 +346,8 @@ TEST(ReadRle, ReadsWhatOtherProgramsWrite) {
        {},
        TRuleBounds{0, 0, 0, 0}},
       {"text after !", "x = 1, y = 1\no!zz\n#C later", {{28, 14}}, none},
+      {"the browser viewer's own notation, as it writes it",
+       "x = 3, y = 3, rule = B2/S23LI:P56,28\nbo$2bo$3o!", glider, TRuleBounds{2, 4, 2, 3}},
   };
   for (const TReading& reading : readings) {
     SCOPED_TRACE(reading.Name);
@@ -358,6 +378,13 @@ TEST(ReadRle, ReadsTheRuleInEveryFormOfOurFamily) {
       {"R2,C2,S,B,N@055880L", {0, 0, 0, 0}},
       {"R2,C2,S0-5,B0,N@055880L", {0, 6, 0, 1}},  // births on nothing, copied as it is
       {"R2,C2,S05,B002-003,N@055880L", {5, 6, 2, 4}},
+      // The triangular notation: births, then survivals, a digit a count.
+      {"B23/S23LI:P56,28", {2, 4, 2, 4}},
+      {"B2/S3LI", {3, 4, 2, 3}},
+      {"b2/s23li:p56,28", {2, 4, 2, 3}},
+      {"B32/S332LI", {2, 4, 2, 4}},
+      {"B/S012345LI", {0, 6, 0, 0}},
+      {"B0/SLI", {0, 0, 0, 1}},
   };
   for (const auto& r : rules) {
     SCOPED_TRACE(r.Rule);
@@ -397,8 +424,14 @@ TEST(ReadRle, RefusesWithTheReasonAndWhereReadingStopped) {
       {"#CXRLE Pos=27,0\nx = 2, y = 1\n2o!", reOutsideGrid, 1, 8},
       {"#CXRLE Pos=0,14\nx = 1, y = 1\no!", reOutsideGrid, 1, 8},
       {"#CXRLE Pos=-99999999999999,0\nx = 1, y = 1\no!", reOutsideGrid, 1, 8},
-      {r + "B3/S23\n", reOtherRule, 1, 22},
-      {r + "b2/s23\n", reOtherRule, 1, 22},
+      {r + "B3/S23\n", reOtherRule, 1, 28},  // the square grid's: no LI
+      {r + "b2/s23\n", reOtherRule, 1, 28},
+      {r + "B2/S23L\n", reOtherRule, 1, 28},  // all twelve neighbours
+      {r + "B2/S23LV:P56,28\n", reOtherRule, 1, 28},
+      {r + "B23S23LI\n", reOtherRule, 1, 25},
+      {r + "B23/S23LI:P60,28\n", reOtherRule, 1, 33},
+      {r + "B26/S23LI\n", reRuleCounts, 1, 24},
+      {r + "B2/S24LI\n", reRuleCounts, 1, 26},
       {r + "R2,C2,S2-3,B2-3,NH\n", reOtherRule, 1, 38},
       {r + "R2,C2,S2-3,B2-3,NM\n", reOtherRule, 1, 38},
       {r + "R2,C2,S2-3,B2-3,N@055880H\n", reOtherRule, 1, 38},
@@ -453,7 +486,8 @@ TEST(ReadRle, ReadsTextUpToTheLimitAndNoLonger) {
 
 TEST(RleErrorText, TheOtherRuleReasonSaysWhichRulesWeRun) {
   const std::string text(RleErrorText(reOtherRule));
-  EXPECT_NE(text.find(RleRuleFamily), std::string::npos) << text;
+  EXPECT_NE(text.find("R2,C2,S<counts>,B<counts>,N@055880L"), std::string::npos) << text;
+  EXPECT_NE(text.find("B<digits>/S<digits>LI"), std::string::npos) << text;
   EXPECT_NE(text.find(":P56,28"), std::string::npos) << text;
 }
 

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <variant>
@@ -13,6 +14,7 @@
 #include "tests/support/ShowWindow.h"
 #include "tests/support/WindowBoard.h"
 #include "ui/Daruzive.h"
+#include "ui/ObjectShare.h"
 #include "ui/UnitConfig.h"
 
 namespace {
@@ -60,7 +62,8 @@ class ClipboardTest : public QObject {
     const TBoard copied = TMainForm::Board;
     QTest::keyClick(w.Keys(), Qt::Key_C, Qt::ControlModifier);
     const QString text = Clipboard();
-    QVERIFY2(text.startsWith(QStringLiteral("#C trilife ")), qPrintable(text));
+    // The place first, where other programs read it.
+    QVERIFY2(text.startsWith(QStringLiteral("#CXRLE Pos=-28,-14\n#C trilife ")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral(", generation 1\n")));
     QVERIFY(
         text.contains(QStringLiteral("x = 56, y = 28, rule = R2,C2,S1-4,B2-3,N@055880L:P56,28")));
@@ -76,6 +79,39 @@ class ClipboardTest : public QObject {
 
     QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!SameLivingAsPasted(copied, TMainForm::Board));
+  }
+
+  // 編集's second copy writes the rule as the browser viewer reads it, and pastes back the same;
+  // the objects' copies follow the notation of the board's last copy.
+  void theSecondCopyWritesTheViewersNotation() {
+    TWindows w;
+    QVERIFY(ShowAndActivate(w.Main));
+    const QList<QAction*> items = w.Main.E1->actions();
+    QCOMPARE(items.indexOf(w.Main.E6), items.indexOf(w.Main.E4) + 1);
+    QCOMPARE(w.Main.E6->text(), QStringLiteral("B/S 表記でコピー"));
+    w.Config.SpinEdit1->SetValue(1);
+    w.Config.SpinEdit2->SetValue(5);
+    const TBoard copied = TMainForm::Board;
+    QTest::keyClick(w.Keys(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString text = Clipboard();
+    QVERIFY2(text.startsWith(QStringLiteral("#CXRLE Pos=-28,-14\n#C trilife ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\nx = 56, y = 28, rule = B23/S1234LI:P56,28\n")),
+             qPrintable(text));
+
+    QTest::keyClick(w.Keys(), Qt::Key_Return);
+    w.Config.SpinEdit1->SetValue(2);
+    QTest::keyClick(w.Keys(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(SameLivingAsPasted(copied, TMainForm::Board));
+    QVERIFY(w.Bounds() == (TRuleBounds{1, 5, 2, 4}));
+
+    const TGridPattern one = {{1, 0}};
+    CopyObjectRle(one, okStill, "xs1_1", w.Bounds());
+    QVERIFY2(Clipboard().contains(QStringLiteral("rule = B23/S1234LI:P56,28\n")),
+             qPrintable(Clipboard()));
+    QTest::keyClick(w.Keys(), Qt::Key_C, Qt::ControlModifier);
+    CopyObjectRle(one, okStill, "xs1_1", w.Bounds());
+    QVERIFY2(Clipboard().contains(QStringLiteral("rule = R2,C2,S1-4,B2-3,N@055880L:P56,28\n")),
+             qPrintable(Clipboard()));
   }
 
   // A pattern from another program: smaller, centred, its rule written into the bounds.
@@ -102,6 +138,8 @@ class ClipboardTest : public QObject {
                              << "RLE ではありません";
     QTest::newRow("another family") << "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!"
                                     << "R2,C2,S<counts>,B<counts>,N@055880L";
+    QTest::newRow("the viewer's outer six") << "x = 1, y = 1, rule = B2/S23LO\no!"
+                                            << "B<digits>/S<digits>LI";
     QTest::newRow("hexagonal") << "x = 1, y = 1, rule = B2/S34H\no!"
                                << "このプログラムでは動かない規則です";
     QTest::newRow("too large") << "x = 57, y = 1\n57o!"

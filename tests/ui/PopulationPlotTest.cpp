@@ -56,9 +56,9 @@ class PopulationPlotTest : public QObject {
     QTest::newRow("period") << QStringLiteral("周期 672 (世代 465 から)") << true;
     QTest::newRow("four digits") << QStringLiteral("周期 2 (世代 4651 から)") << true;
     QTest::newRow("long") << QStringLiteral("周期 123456 (世代 123456789 から)") << true;
-    QTest::newRow("spaceship") << QStringLiteral("宇宙船 周期 2 → (世代 46510 から)") << true;
+    QTest::newRow("spaceship") << QStringLiteral("宇宙船 周期 2 → c/2 (世代 46510 から)") << true;
     QTest::newRow("too long") << QStringLiteral(
-                                     "宇宙船 周期 1234567890 → (世代 1234567890123456 から)")
+                                     "宇宙船 周期 1234567890 → 2c/5 (世代 1234567890123456 から)")
                               << false;
   }
   void theFateBreaksOnlyBetweenWords() {

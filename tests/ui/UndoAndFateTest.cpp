@@ -298,7 +298,7 @@ class UndoAndFateTest : public QObject {
 
     QTest::keyClick(w.Keys(), Qt::Key_F6);
     QCOMPARE(w.Main.Plot->FateLine(), QString());
-    const QString flying = QStringLiteral("宇宙船 周期 2 → (世代 0 から)");
+    const QString flying = QStringLiteral("宇宙船 周期 2 → c/2 (世代 0 から)");
     for (int g = 2; g < 20; ++g) {
       QTest::keyClick(w.Keys(), Qt::Key_F6);
       QCOMPARE(w.Main.Plot->FateLine(), flying);

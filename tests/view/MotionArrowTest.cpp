@@ -41,3 +41,20 @@ TEST(MotionArrow, IsTheNearestToTheScreenAngle) {
     EXPECT_EQ(MotionArrow(c.Dx, c.Dy), c.Arrow) << c.Name;
   }
 }
+
+// The arrow and the speed, reduced, with a factor or a period of 1 left out.
+TEST(MotionText, GivesTheArrowAndTheSpeed) {
+  const struct {
+    int Dx;
+    int Dy;
+    int Period;
+    std::string_view Text;
+  } cases[] = {
+      {-2, 0, 2, "← c/2"}, {2, 0, 5, "→ c/5"},   {4, 0, 5, "→ 2c/5"}, {4, 0, 2, "→ c"},
+      {1, 1, 4, "↘ c/4"},  {-2, -2, 6, "↖ c/3"}, {0, 0, 3, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MotionText(c.Dx, c.Dy, c.Period), c.Text)
+        << c.Dx << ", " << c.Dy << " / " << c.Period;
+  }
+}
