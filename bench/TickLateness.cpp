@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
   runFor(seconds * 1000, [&] {
     if (!page->Running()) {
       census.Soups += before;
+      page->Button4Click();  // 削除 first, so that 開始 does not ask
       page->Button1Click();
     }
     before = page->ShownSummary().Soups();

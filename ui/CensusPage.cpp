@@ -1,8 +1,10 @@
 #include "ui/CensusPage.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -29,6 +31,7 @@ constexpr int PollMilliseconds = 150;
 
 constexpr int ListTop = 80;
 constexpr int ListHeight = 412;
+constexpr int NoteHeight = 56;  // three lines
 
 int ListWidth() {
   int width = 0;
@@ -41,9 +44,21 @@ int ListWidth() {
 }  // namespace
 
 TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book)
-    : QWidget(parent), Book(book), Model(new TCensusRows(this)) {
+    : QWidget(parent),
+      Desk(book, CensusThreads(), CensusListRows, std::chrono::milliseconds(PollMilliseconds)),
+      Model(new TCensusRows(this)) {
   const int width = ListWidth();
-  Label3 = PlaceControl<QLabel>(this, "Label3", {8, 8, width, 16});
+  Label3 = PlaceControl<QLabel>(this, "Label3", {8, 8, width - 176, 16});
+  Label7 = PlaceControl<QLabel>(this, "Label7", {width - 160, 8, 72, 16},
+                                QStringLiteral("スープの対称"));
+  Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ComboBox1 = PlaceControl<QComboBox>(this, "ComboBox1", {width - 80, 4, 88, 23});
+  for (int symmetry = 0; symmetry < SoupSymmetryCount; ++symmetry) {
+    const auto shown = static_cast<TSoupSymmetry>(symmetry);
+    ComboBox1->addItem(SoupSymmetryText(shown));
+    ComboBox1->setItemData(symmetry, SoupSymmetryTip(shown), Qt::ToolTipRole);
+  }
+  Label7->setBuddy(ComboBox1);
   Label4 = PlaceControl<QLabel>(this, "Label4", {8, 34, 56, 16}, QStringLiteral("スープ数"));
   SpinEdit1 = PlaceControl<TSpinEdit>(this, "SpinEdit1", {68, 32, 81, 21});
   SpinEdit1->SetMinValue(CensusSoupsRange.Min);
@@ -51,8 +66,10 @@ TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book)
   SpinEdit1->SetIncrement(CensusSoupsRange.Increment);
   SpinEdit1->SetValue(CensusSoupsRange.Default);
   Button1 = PlaceControl<QPushButton>(this, "Button1", {160, 30, 57, 25}, QStringLiteral("開始"));
-  Button2 = PlaceControl<QPushButton>(this, "Button2", {224, 30, 57, 25}, QStringLiteral("中止"));
-  ProgressBar1 = PlaceControl<QProgressBar>(this, "ProgressBar1", {292, 32, width - 284, 21});
+  Button3 = PlaceControl<QPushButton>(this, "Button3", {224, 30, 57, 25}, QStringLiteral("続行"));
+  Button2 = PlaceControl<QPushButton>(this, "Button2", {288, 30, 57, 25}, QStringLiteral("中止"));
+  Button4 = PlaceControl<QPushButton>(this, "Button4", {352, 30, 57, 25}, QStringLiteral("削除"));
+  ProgressBar1 = PlaceControl<QProgressBar>(this, "ProgressBar1", {420, 32, width - 412, 21});
   Label5 = PlaceControl<QLabel>(this, "Label5", {8, 60, width, 16});
 
   ListView2 = PlaceControl<QTableView>(this, "ListView2", {8, ListTop, width, ListHeight});
@@ -74,17 +91,28 @@ TCensusPage::TCensusPage(QWidget* parent, TCensusBook& book)
   connect(ListView2->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this] { RunGuarded([this] { AddVisibleButtons(); }); });
 
-  Label6 = PlaceControl<QLabel>(this, "Label6", {8, ListTop + ListHeight + 4, width, 40});
-  setFixedSize(width + 16, ListTop + ListHeight + 4 + 40 + 8);
+  Label6 = PlaceControl<QLabel>(this, "Label6", {8, ListTop + ListHeight + 4, width, NoteHeight});
+  setFixedSize(width + 16, ListTop + ListHeight + 4 + NoteHeight + 8);
+  setTabOrder(ComboBox1, SpinEdit1);
   setTabOrder(SpinEdit1, Button1);
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, ListView2);
+  setTabOrder(Button1, Button3);
+  setTabOrder(Button3, Button2);
+  setTabOrder(Button2, Button4);
+  setTabOrder(Button4, ListView2);
 
   BindHandler(Button1, &QPushButton::clicked, this, &TCensusPage::Button1Click);
   BindHandler(Button2, &QPushButton::clicked, this, &TCensusPage::Button2Click);
+  BindHandler(Button3, &QPushButton::clicked, this, &TCensusPage::Button3Click);
+  BindHandler(Button4, &QPushButton::clicked, this, &TCensusPage::Button4Click);
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int symmetry) {
+    RunGuarded([this, symmetry] {
+      Current.Symmetry = static_cast<TSoupSymmetry>(std::max(0, symmetry));
+      ShowCurrent();
+    });
+  });
   Poller.setInterval(PollMilliseconds);
   connect(&Poller, &QTimer::timeout, this, [this] { RunGuarded([this] { Poll(); }); });
-  ShowCurrentRule();
+  ShowCurrent();
 }
 
 TCensusPage::~TCensusPage() = default;
@@ -101,99 +129,132 @@ TCensusOptions TCensusPage::CensusOptions(const TRuleBounds& rule, int density) 
 }
 
 void TCensusPage::SetSettings(const TRuleBounds& rule, int density) {
+  const TSoupSymmetry symmetry = Current.Symmetry;
   Current = CensusOptions(rule, density);
-  if (!Run) {
-    ShowCurrentRule();
-  }
+  Current.Symmetry = symmetry;
+  ShowCurrent();
 }
 
 void TCensusPage::Button1Click() {
-  if (Run || !RuleMakesObjects(Current.Rule)) {
+  if (Desk.Running() || !RuleMakesObjects(Current.Rule)) {
     return;
   }
   const int soups = std::clamp(SpinEdit1->Value(), CensusSoupsRange.Min, CensusSoupsRange.Max);
   SpinEdit1->SetValue(soups);
-  RunAsked = {Current, static_cast<std::uint64_t>(soups), {}, {}};
-  Run = std::make_unique<TCensusRun>(Current, 0, RunAsked.SoupsAsked, CensusThreads());
-  Watch = std::make_unique<TCensusWatch>(*Run, CensusListRows,
-                                         std::chrono::milliseconds(PollMilliseconds));
-  ProgressBar1->setRange(0, soups);
-  ProgressBar1->setValue(0);
-  ShowCensus(Current, RunAsked.SoupsAsked, {}, true);
-  Poller.start();
+  const TCensusView kept = Desk.View(Current);
+  if (!kept.Taken) {
+    Started(Desk.Start(Current, static_cast<std::uint64_t>(soups)));
+    return;
+  }
+  // Window-modal, so that the ticks and the other windows go on while it is open.
+  if (!Question) {
+    Question = new QMessageBox(QMessageBox::Question, QStringLiteral("図鑑"), QString(),
+                               QMessageBox::NoButton, this);
+    Question->setObjectName(QStringLiteral("CensusReplace"));
+    Question->setAttribute(Qt::WA_DeleteOnClose);
+    Question->setWindowModality(Qt::WindowModal);
+    Question->setDefaultButton(
+        Question->addButton(QStringLiteral("置き換える"), QMessageBox::AcceptRole));
+    Question->setEscapeButton(
+        Question->addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole));
+  }
+  Question->setText(CensusReplaceText(kept.Counted, kept.Asked));
+  // The census asked about is the one replaced, even when the settings change meanwhile.
+  const TCensusOptions asked = Current;
+  Question->disconnect(this);
+  connect(Question, &QMessageBox::accepted, this, [this, asked, soups] {
+    RunGuarded([&] {
+      if (CensusKeyOf(asked) == CensusKeyOf(Current)) {
+        Started(Desk.Start(asked, static_cast<std::uint64_t>(soups)));
+      }
+    });
+  });
+  Question->open();
 }
 
 void TCensusPage::Button2Click() {
-  if (!Run) {
-    return;
+  if (Desk.Running()) {
+    Desk.Stop();
+    Poller.stop();
+    ShowCurrent();
   }
-  Run->Cancel();
-  Watch->Wake();
-  Watch->WaitFinished();
-  Poll();
+}
+
+void TCensusPage::Button3Click() {
+  Started(Desk.Continue(Current));
+}
+
+void TCensusPage::Button4Click() {
+  Desk.Remove(Current);
+  ShowCurrent();
+}
+
+void TCensusPage::Started(bool started) {
+  if (started) {
+    Poller.start();
+  }
+  ShowCurrent();
 }
 
 void TCensusPage::Poll() {
-  if (!Run) {
-    return;
-  }
   // The whole census is the watch's to copy: here only its summary, a few hundred rows.
-  ProgressBar1->setValue(static_cast<int>(Run->SoupsDone()));
-  if (Watch->Finished()) {
-    Finish();
-  } else if (const std::optional<TCensusSummary> summary = Watch->TakeSummary()) {
-    ShowCensus(RunAsked.Options, RunAsked.SoupsAsked, *summary, true);
+  if (Desk.Poll() && !Desk.Running()) {
+    Poller.stop();
   }
+  ShowCurrent();
 }
 
-void TCensusPage::Finish() {
-  auto [census, summary] = Watch->TakeWhole();
-  Poller.stop();
-  Watch.reset();
-  Run.reset();
-  RunAsked.Census = std::move(census);
-  RunAsked.Summary = std::move(summary);
-  Book.Keep(std::move(RunAsked));
-  ShowCurrentRule();
-}
-
-void TCensusPage::ShowCurrentRule() {
-  const TCensusEntry* kept = Book.Find(CensusKeyOf(Current));
-  if (kept) {
-    ShowCensus(kept->Options, kept->SoupsAsked, kept->Summary, true);
-    ProgressBar1->setRange(0, static_cast<int>(kept->SoupsAsked));
-    ProgressBar1->setValue(static_cast<int>(kept->Census.Soups()));
-  } else {
-    ShowCensus(Current, 0, {}, false);
-    ProgressBar1->setRange(0, 1);
-    ProgressBar1->setValue(0);
-  }
-}
-
-void TCensusPage::ShowCensus(const TCensusOptions& options, std::uint64_t asked,
-                             const TCensusSummary& summary, bool taken) {
-  ShownOptions_ = options;
-  ShownSummary_ = summary;
+void TCensusPage::ShowCurrent() {
+  TCensusView view = Desk.View(Current);
+  // A poll brings the same summary again and again while another rule's census runs.
+  const bool rows = !(view.Summary == Shown.Summary);
+  Shown = std::move(view);
+  const TCensusOptions& options = Shown.Options;
+  const TCensusSummary& summary = Shown.Summary;
   const bool makesObjects = RuleMakesObjects(options.Rule);
   Label3->setText(CensusRuleText(options.Rule));
-  Label6->setText(CensusSoupNote(options.Density, options.Generations));
+  Label6->setText(CensusSoupNote(options.Density, options.Generations, options.Symmetry));
   if (!makesObjects) {
     Label5->setText(NoObjectsText());
-  } else if (!taken) {
+  } else if (!Shown.Taken) {
     Label5->setText(CensusNotTakenText());
   } else {
-    QString soups = CensusSoupsText(summary.Settled, summary.Exploded, summary.Unresolved, asked);
+    QString soups =
+        CensusSoupsText(summary.Settled, summary.Exploded, summary.Unresolved, Shown.Asked);
     if (summary.Distinct > summary.Top.size()) {
       soups += CensusRowsText(static_cast<int>(summary.Top.size()), summary.Distinct);
     }
     Label5->setText(soups);
   }
-  Button1->setEnabled(!Run && makesObjects);
-  Button2->setEnabled(Run != nullptr);
-  SpinEdit1->setEnabled(!Run);
+  const bool running = Desk.Running();
+  Button1->setEnabled(!running && makesObjects);
+  Button3->setEnabled(Shown.CanContinue() && !running);
+  Button2->setEnabled(running);
+  Button4->setEnabled(Shown.Taken && !Shown.Running);
+  SpinEdit1->setEnabled(!running);
+  ShowProgress();
+  if (rows) {
+    Model->SetRows(summary.Top, summary.Objects);
+    AddVisibleButtons();
+  }
+}
 
-  Model->SetRows(summary.Top, summary.Objects);
-  AddVisibleButtons();
+void TCensusPage::ShowProgress() {
+  // The bar follows the census that runs, whichever the page shows, so that 中止 always says
+  // what it stops.
+  std::uint64_t asked = Shown.Asked;
+  std::uint64_t counted = Shown.Counted;
+  QString format = QStringLiteral("%p%");
+  if (Desk.Running()) {
+    asked = Desk.RunAsked();
+    counted = Desk.RunCounted();
+    if (!Shown.Running) {
+      format = CensusOtherRunText(Desk.RunningOptions());
+    }
+  }
+  ProgressBar1->setFormat(format);
+  ProgressBar1->setRange(0, static_cast<int>(std::max<std::uint64_t>(asked, 1)));
+  ProgressBar1->setValue(static_cast<int>(counted));
 }
 
 void TCensusPage::AddVisibleButtons() {
@@ -209,6 +270,11 @@ void TCensusPage::AddVisibleButtons() {
     if (!ListView2->indexWidget(Model->index(row, TCensusRows::coButtons))) {
       AddButtons(row);
     }
+    // The row's object may have changed under its buttons since they were made.
+    const std::vector<std::uint64_t>& samples =
+        Rows()[static_cast<std::size_t>(row)].second.Samples;
+    SampleButton(row)->setToolTip(CensusSamplesText(samples));
+    SampleButton(row)->setEnabled(!samples.empty());
   }
 }
 
@@ -224,12 +290,17 @@ void TCensusPage::AddButtons(int row) {
   auto* layout = new QHBoxLayout(cell);
   layout->setContentsMargins(4, 8, 4, 8);
   layout->setSpacing(4);
+  auto* sample = new QPushButton(QStringLiteral("見本"), cell);
+  sample->setObjectName(QStringLiteral("Sample"));
   auto* place = new QPushButton(QStringLiteral("盤に置く"), cell);
   place->setObjectName(QStringLiteral("Place"));
   auto* copy = new QPushButton(QStringLiteral("コピー"), cell);
   copy->setObjectName(QStringLiteral("Copy"));
+  layout->addWidget(sample);
   layout->addWidget(place);
   layout->addWidget(copy);
+  connect(sample, &QPushButton::clicked, this,
+          [this, row] { RunGuarded([this, row] { SampleRow(row); }); });
   connect(place, &QPushButton::clicked, this,
           [this, row] { RunGuarded([this, row] { PlaceRow(row); }); });
   connect(copy, &QPushButton::clicked, this,
@@ -239,6 +310,11 @@ void TCensusPage::AddButtons(int row) {
 
 const std::vector<std::pair<std::string, TCensusObject>>& TCensusPage::Rows() const {
   return Model->Rows();
+}
+
+QPushButton* TCensusPage::SampleButton(int row) const {
+  const QWidget* cell = ListView2->indexWidget(Model->index(row, TCensusRows::coButtons));
+  return cell ? cell->findChild<QPushButton*>(QStringLiteral("Sample")) : nullptr;
 }
 
 QPushButton* TCensusPage::PlaceButton(int row) const {
@@ -260,6 +336,16 @@ TGridPattern TCensusPage::CellsOf(int row) const {
   return object ? object->Cells : TGridPattern{};
 }
 
+void TCensusPage::SampleRow(int row) {
+  if (row < 0 || row >= Model->rowCount()) {
+    return;
+  }
+  const std::vector<std::uint64_t>& samples = Rows()[static_cast<std::size_t>(row)].second.Samples;
+  if (!samples.empty()) {
+    emit PlaceWanted(CensusSoup(Shown.Options, samples.front()));
+  }
+}
+
 void TCensusPage::PlaceRow(int row) {
   const TGridPattern cells = CellsOf(row);
   if (!cells.empty()) {
@@ -271,6 +357,6 @@ void TCensusPage::CopyRow(int row) const {
   const TGridPattern cells = CellsOf(row);
   if (!cells.empty()) {
     const auto& [code, object] = Rows()[static_cast<std::size_t>(row)];
-    CopyObjectRle(cells, object.Kind, code, ShownOptions_.Rule);
+    CopyObjectRle(cells, object.Kind, code, Shown.Options.Rule);
   }
 }

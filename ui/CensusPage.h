@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -13,8 +15,9 @@
 #include "automaton/census/CensusSummary.h"
 #include "automaton/grid/GridCell.h"
 #include "automaton/session/CensusBook.h"
-#include "automaton/session/CensusWatch.h"
+#include "automaton/session/CensusDesk.h"
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -28,11 +31,12 @@ inline constexpr TSettingRange CensusSoupsRange{1, 1'000'000, 10'000, 1'000};
 // would otherwise give it thousands of rows, each with its buttons.
 inline constexpr std::size_t CensusListRows = 500;
 
-// The objects window's 図鑑 page: a census of the rule and density now in the settings window, run
-// on threads of its own while the main window's ticks go on. Its rows fill in as soups finish, the
-// most numerous object first; each row's buttons put its object alone on the board or copy it as
-// RLE. A finished or stopped census goes into the session's book, and coming back to its rule shows
-// it again.
+// The objects window's 図鑑 page: the census of the rule and density now in the settings window,
+// run on threads of its own while the main window's ticks go on. Its rows fill in as soups
+// finish, the most numerous object first; each row's buttons put its first sample soup or its
+// object alone on the board, or copy it as RLE. A finished or stopped census goes into the
+// session's book, and coming back to its rule shows it again. The page shows the census of
+// the settings at once, also while another census runs, whose progress it still shows.
 class TCensusPage : public QWidget {
   Q_OBJECT
 
@@ -46,38 +50,50 @@ class TCensusPage : public QWidget {
   // DensityRange), and the census's own seed and generations.
   static TCensusOptions CensusOptions(const TRuleBounds& rule, int density);
 
-  // The rule and density now in the settings window; the page shows the rule's census unless
-  // one is running.
+  // The rule and density now in the settings window; the page shows their census at once.
   void SetSettings(const TRuleBounds& rule, int density);
-  void Button1Click();  // 開始: a census of the rule, unless one runs or it has no objects
+  // 開始: a census of the settings, unless one runs or the rule has no objects; when the book
+  // has one already, it asks first whether to replace it.
+  void Button1Click();
   void Button2Click();  // 中止: stops the census within a moment; what is counted stays
-  bool Running() const { return Run != nullptr; }
+  void Button3Click();  // 続行: carries a stopped census on from its last soup
+  void Button4Click();  // 削除: the census shown goes from the book
+  bool Running() const { return Desk.Running(); }
 
   // What the page shows: the census's options, its summary (empty when none) and its rows,
   // in order.
-  const TRuleBounds& ShownRule() const { return ShownOptions_.Rule; }
-  const TCensusOptions& ShownOptions() const { return ShownOptions_; }
-  const TCensusSummary& ShownSummary() const { return ShownSummary_; }
+  const TRuleBounds& ShownRule() const { return Shown.Options.Rule; }
+  const TCensusOptions& ShownOptions() const { return Shown.Options; }
+  const TCensusSummary& ShownSummary() const { return Shown.Summary; }
   const std::vector<std::pair<std::string, TCensusObject>>& Rows() const;
-  // The buttons of a row, 盤に置く and コピー; only a row that has been on the screen has them.
+  // The buttons of a row, 見本, 盤に置く and コピー; only a row that has been on the screen has
+  // them.
+  QPushButton* SampleButton(int row) const;
   QPushButton* PlaceButton(int row) const;
   QPushButton* CopyButton(int row) const;
-  // 盤に置く and コピー of a row.
+  // 見本, 盤に置く and コピー of a row.
+  void SampleRow(int row);
   void PlaceRow(int row);
   void CopyRow(int row) const;
+  // The question 開始 asks before it replaces a census, while it is open.
+  QMessageBox* ReplaceQuestion() const { return Question.data(); }
 
   QLabel* Label3;
+  QLabel* Label7;
+  QComboBox* ComboBox1;  // the soups' symmetry
   QLabel* Label4;
   TSpinEdit* SpinEdit1;
   QPushButton* Button1;
+  QPushButton* Button3;
   QPushButton* Button2;
+  QPushButton* Button4;
   QProgressBar* ProgressBar1;
   QLabel* Label5;
   QTableView* ListView2;
   QLabel* Label6;
 
  signals:
-  // 盤に置く: the object's cells, to stand alone at the board's centre.
+  // 盤に置く and 見本: these cells, to stand alone at the board's centre.
   void PlaceWanted(const TGridPattern& cells);
 
  protected:
@@ -86,23 +102,18 @@ class TCensusPage : public QWidget {
  private:
   // Takes what the census has counted so far, and notices its end.
   void Poll();
-  // The finished (or stopped) census goes into the book.
-  void Finish();
-  // The census of the rule in the settings window, from the book, or none.
-  void ShowCurrentRule();
-  void ShowCensus(const TCensusOptions& options, std::uint64_t asked, const TCensusSummary& summary,
-                  bool taken);
+  void Started(bool started);
+  // The census of the settings, running, from the book, or none.
+  void ShowCurrent();
+  void ShowProgress();
   void AddVisibleButtons();
   void AddButtons(int row);
   TGridPattern CellsOf(int row) const;
 
-  TCensusBook& Book;
+  TCensusDesk Desk;
   TCensusOptions Current;  // what 開始 would take
-  std::unique_ptr<TCensusRun> Run;
-  std::unique_ptr<TCensusWatch> Watch;  // after Run, so that it stops first
-  TCensusEntry RunAsked;                // the options and soups of the census that runs
-  TCensusOptions ShownOptions_;
-  TCensusSummary ShownSummary_;
+  TCensusView Shown;
   TCensusRows* Model;
+  QPointer<QMessageBox> Question;
   QTimer Poller;
 };

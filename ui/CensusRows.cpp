@@ -24,7 +24,7 @@ constexpr TColumnSpec Columns[TCensusRows::ColumnCount] = {
     {"セル数", 52},
     {"個数", 56},
     {"割合", 60},
-    {"", 148},
+    {"", 200},
 };
 
 // Pictures are dropped past this many, before the next is made.

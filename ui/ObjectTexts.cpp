@@ -115,15 +115,86 @@ QString CensusNotTakenText() {
   return QStringLiteral("まだ調べていません。開始でスープを動かして物体を数えます");
 }
 
-QString CensusSoupNote(int density, int generations) {
+QString CensusSoupNote(int density, int generations, TSoupSymmetry symmetry) {
+  const QString symmetric = symmetry == ssC1
+                                ? QStringLiteral("対称にせず")
+                                : QStringLiteral("対称 %1 にして").arg(SoupSymmetryText(symmetry));
   return QStringLiteral(
-             "スープは %1 × %1 のペア (三角形 %2 個) を 1/%3 で埋め (設定の発生条件)、"
-             "最大 %4 世代動かします。\n"
-             "盤に置く: その物体だけを盤の中央に置きます (元に戻せます)。")
+             "スープは %1 × %1 のペア (三角形 %2 個) を 1/%3 で埋め (設定の発生条件)、%4"
+             "最大 %5 世代動かします。\n"
+             "見本: その物体を残した最初のスープを、盤に置く: その物体だけを盤の中央に置きます"
+             " (元に戻せます)。\n"
+             "盤には壁があるので、見本のスープが盤の上で同じ物体を残すとは限りません。")
       .arg(SoupSide)
       .arg(2 * SoupSide * SoupSide)
       .arg(density)
+      .arg(symmetric)
       .arg(generations);
+}
+
+QString SoupSymmetryText(TSoupSymmetry symmetry) {
+  const std::string_view name = SoupSymmetryName(symmetry);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString SoupSymmetryTip(TSoupSymmetry symmetry) {
+  switch (symmetry) {
+    case ssC1:
+      return QStringLiteral("対称なし");
+    case ssC2v:
+      return QStringLiteral("頂点の周りの半回転");
+    case ssC2e:
+      return QStringLiteral("辺の中点の周りの半回転");
+    case ssC3v:
+      return QStringLiteral("頂点の周りの 120° 回転");
+    case ssC3t:
+      return QStringLiteral("三角形の中心の周りの 120° 回転");
+    case ssC6v:
+      return QStringLiteral("頂点の周りの 60° 回転");
+    case ssD2e:
+      return QStringLiteral("辺に沿う軸の鏡映");
+    case ssD2t:
+      return QStringLiteral("三角形を横切る軸の鏡映");
+    case ssD4v:
+      return QStringLiteral("頂点の周りの半回転と二つの鏡映");
+    case ssD4e:
+      return QStringLiteral("辺の中点の周りの半回転と二つの鏡映");
+    case ssD6ve:
+      return QStringLiteral("頂点の周りの 120° 回転と、辺に沿う軸の鏡映");
+    case ssD6vt:
+      return QStringLiteral("頂点の周りの 120° 回転と、三角形を横切る軸の鏡映");
+    case ssD6t:
+      return QStringLiteral("三角形の中心の周りの 120° 回転と三つの鏡映");
+    case ssD12v:
+      return QStringLiteral("頂点の周りのすべての回転と鏡映");
+  }
+  return {};
+}
+
+QString CensusSamplesText(const std::vector<std::uint64_t>& samples) {
+  QStringList numbers;
+  for (const std::uint64_t soup : samples) {
+    numbers << QString::number(soup);
+  }
+  return QStringLiteral("この物体を残したスープ: %1").arg(numbers.join(QStringLiteral(", ")));
+}
+
+QString CensusReplaceText(std::uint64_t counted, std::uint64_t asked) {
+  const QString soups = counted < asked ? QStringLiteral("%1 / %2").arg(counted).arg(asked)
+                                        : QString::number(counted);
+  return QStringLiteral("この図鑑にはスープ %1 の結果があります。消して新しく取り直しますか?")
+      .arg(soups);
+}
+
+QString CensusOtherRunText(const TCensusOptions& running) {
+  const TRuleBounds& rule = running.Rule;
+  return QStringLiteral("ほかの図鑑 (%1, %2, %3, %4 ・ 1/%5 ・ %6): %p%")
+      .arg(rule.LiveLower)
+      .arg(rule.LiveUpper)
+      .arg(rule.EmptyLower)
+      .arg(rule.EmptyUpper)
+      .arg(running.Density)
+      .arg(SoupSymmetryText(running.Symmetry));
 }
 
 QString CensusKindText(TObjectKind kind, const std::string& code) {

@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "automaton/board/RuleSettings.h"
+#include "automaton/census/Census.h"
+#include "automaton/census/SoupSymmetry.h"
 #include "automaton/objects/ObjectClass.h"
 #include "automaton/objects/ObjectCode.h"
 
@@ -57,8 +60,23 @@ QString CensusRowsText(int shown, std::size_t distinct);
 // The line for a rule that has no census yet.
 QString CensusNotTakenText();
 
-// What the soups are: their size, fill and generations.
-QString CensusSoupNote(int density, int generations);
+// What the soups are (their size, fill, symmetry and generations), what 見本 and 盤に置く do,
+// and that the board's wall may change what a sample soup does.
+QString CensusSoupNote(int density, int generations, TSoupSymmetry symmetry);
+
+// A symmetry as the page's choice offers it ("C2_v"), and what it does, for its tooltip.
+QString SoupSymmetryText(TSoupSymmetry symmetry);
+QString SoupSymmetryTip(TSoupSymmetry symmetry);
+
+// 見本's tooltip: the numbers of the soups that left the object.
+QString CensusSamplesText(const std::vector<std::uint64_t>& samples);
+
+// What 開始 asks before it replaces a census of `counted` soups of `asked`.
+QString CensusReplaceText(std::uint64_t counted, std::uint64_t asked);
+
+// The progress bar's text while it follows the census of another rule, density or symmetry
+// than the page shows, with Qt's %p for the per cent.
+QString CensusOtherRunText(const TCensusOptions& running);
 
 // A row's kind over its code, on two lines.
 QString CensusKindText(TObjectKind kind, const std::string& code);

@@ -25,6 +25,15 @@ void TCensusBook::Remove(const TCensusKey& key) {
   Entries.erase(key);
 }
 
+std::optional<TCensusEntry> TCensusBook::Take(const TCensusKey& key) {
+  auto node = Entries.extract(key);
+  if (node.empty()) {
+    return std::nullopt;
+  }
+  std::optional<TCensusEntry> taken(std::move(node.mapped()));
+  return taken;
+}
+
 TCensusNote NoteOfCensus(const TCensus& census) {
   TCensusNote note;
   // The first in CensusByCount's order.

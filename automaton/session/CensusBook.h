@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,8 @@ class TCensusBook {
   // Any census of the rule, at any density and symmetry, the first by key; null when none.
   const TCensusEntry* FindAny(const TRuleBounds& rule) const;
   void Remove(const TCensusKey& key);
+  // Takes the census of the key out of the book, to be carried on without a copy kept here.
+  std::optional<TCensusEntry> Take(const TCensusKey& key);
   std::size_t Size() const { return Entries.size(); }
 
  private:

@@ -106,3 +106,17 @@ TEST(CensusBook, KeepsOneCensusPerDensityAndSymmetry) {
   EXPECT_EQ(book.Size(), 2u);
   ASSERT_NE(book.FindAny({2, 4, 3, 4}), nullptr);
 }
+
+// A census taken out to be carried on leaves the book, with nothing of it kept there.
+TEST(CensusBook, TakesACensusOut) {
+  TCensusBook book;
+  book.Keep(EntryOf({2, 4, 3, 4}, 5));
+  book.Keep(EntryOf({2, 4, 3, 5}, 6));
+  EXPECT_FALSE(book.Take(KeyOf({2, 4, 2, 4})).has_value());
+  const std::optional<TCensusEntry> taken = book.Take(KeyOf({2, 4, 3, 4}));
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(taken->Census.Settled, 5u);
+  EXPECT_EQ(book.Find(KeyOf({2, 4, 3, 4})), nullptr);
+  EXPECT_EQ(book.Size(), 1u);
+  EXPECT_FALSE(book.Take(KeyOf({2, 4, 3, 4})).has_value());
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "automaton/census/CensusSummary.h"
 #include "automaton/session/CensusWatch.h"
@@ -39,25 +40,39 @@ TEST(CensusSummary, IsTheHeadOfTheCensusByCount) {
   }
 }
 
-// The watch ends with the run's whole census; stopped, with what the run counted so far.
+// The watch runs its census in chunks and ends with one run's census of the soups, moved out,
+// and its summary; carried on from a census, with the census of the whole range; cancelled,
+// with the soups from the first.
 TEST(CensusWatch, KeepsTheWholeCensusOnceTheRunEnds) {
+  const TCensus whole = CensusRange(ManyObjects(), 0, 300);
   {
-    TCensusRun run(ManyObjects(), 0, 60, 1);
-    TCensusWatch watch(run, 5, std::chrono::milliseconds(10));
+    TCensusWatch watch(ManyObjects(), TCensus{}, 300, 2, 5, std::chrono::milliseconds(1));
     watch.WaitFinished();
     EXPECT_TRUE(watch.Finished());
+    EXPECT_EQ(watch.SoupsDone(), 300u);
     const auto [census, summary] = watch.TakeWhole();
-    EXPECT_EQ(census, CensusRange(ManyObjects(), 0, 60));
-    EXPECT_EQ(summary, SummariseCensus(census, 5));
+    EXPECT_EQ(census, whole);
+    EXPECT_EQ(summary, SummariseCensus(whole, 5));
   }
   {
-    TCensusRun run(ManyObjects(), 0, 1'000'000, 1);
-    TCensusWatch watch(run, 5, std::chrono::hours(1));
-    run.Cancel();
-    watch.Wake();
+    TCensusWatch watch(ManyObjects(), CensusRange(ManyObjects(), 0, 70), 300, 3, 5,
+                       std::chrono::milliseconds(1));
+    EXPECT_GE(watch.SoupsDone(), 70u);
     watch.WaitFinished();
+    EXPECT_EQ(watch.TakeWhole().first, whole);
+  }
+  {
+    TCensusWatch watch(ManyObjects(), TCensus{}, 1'000'000, 2, 5, std::chrono::milliseconds(1));
+    while (!watch.TakeSummary()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    watch.Cancel();
+    EXPECT_TRUE(watch.Finished());
     const auto [census, summary] = watch.TakeWhole();
-    EXPECT_EQ(census, run.Result());
+    EXPECT_GT(census.Soups(), 0u);
     EXPECT_LT(census.Soups(), 1'000'000u);
+    EXPECT_EQ(watch.SoupsDone(), census.Soups());
+    EXPECT_EQ(census, CensusRange(ManyObjects(), 0, census.Soups()));
+    EXPECT_EQ(summary, SummariseCensus(census, 5));
   }
 }

@@ -1,6 +1,9 @@
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -72,6 +75,25 @@ struct TCensusWindows : TWindows {
     return rows->data(rows->index(row, column), role);
   }
   QString Text(int row, int column) const { return Data(row, column).toString(); }
+  // The book's census of the rule at this density and symmetry.
+  const TCensusEntry* Kept(const TRuleBounds& rule, int density = 2,
+                           TSoupSymmetry symmetry = ssC1) const {
+    return Main.Censuses().Find(CensusKeyOf(rule, density, symmetry));
+  }
+  // The question 開始 asks before it replaces a census, answered.
+  bool Answer(QMessageBox::ButtonRole role) {
+    QMessageBox* box = Page->ReplaceQuestion();
+    if (!box || !QTest::qWaitForWindowExposed(box)) {
+      return false;
+    }
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) == role) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QTest::qWaitFor([&] { return !Page->ReplaceQuestion(); });
+      }
+    }
+    return false;
+  }
   int RowCount() const { return Page->ListView2->model()->rowCount(); }
 };
 
@@ -99,7 +121,7 @@ class CensusTest : public QObject {
     QVERIFY(w.Census(300));
 
     const TCensus expected = CensusRange(TCensusPage::CensusOptions(ManyObjects, 2), 0, 300);
-    const TCensusEntry* kept = w.Main.Censuses().FindAny(ManyObjects);
+    const TCensusEntry* kept = w.Kept(ManyObjects);
     QVERIFY(kept && kept->Census == expected);
     QVERIFY(w.Page->ShownSummary() == SummariseCensus(expected, CensusListRows));
     QVERIFY(w.Page->ShownRule() == ManyObjects);
@@ -181,7 +203,7 @@ class CensusTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return w.Page->ShownSummary().Soups() > 0; }, 20000));
     QTest::mouseClick(w.Page->Button2, Qt::LeftButton);
     QVERIFY(!w.Page->Running());
-    const TCensusEntry* kept = w.Main.Censuses().FindAny(ManyObjects);
+    const TCensusEntry* kept = w.Kept(ManyObjects);
     QVERIFY(kept && kept->Stopped());
     QVERIFY(kept->Census.Soups() > 0);
     QCOMPARE(w.Page->ShownSummary().Soups(), kept->Census.Soups());
@@ -216,6 +238,149 @@ class CensusTest : public QObject {
     QVERIFY(w.Page->ShownSummary() == first);
   }
 
+  // A change of rule while a census runs shows the new rule's census at once, not when the
+  // census ends; the census runs on, and its rule shows it again, still running.
+  void aRuleChangeWhileACensusRunsShowsTheNewRuleAtOnce() {
+    TCensusWindows w;
+    QVERIFY(w.Open(ManyObjects));
+    w.Start(CensusSoupsRange.Max);
+    QVERIFY(QTest::qWaitFor([&] { return w.Page->ShownSummary().Soups() > 0; }, 20000));
+    QVERIFY(w.RowCount() > 0);
+
+    const TRuleBounds other{2, 4, 2, 4};
+    w.Config.SetBounds(other);
+    QVERIFY(w.Page->ShownRule() == other);
+    QCOMPARE(w.Page->Label5->text(), CensusNotTakenText());
+    QCOMPARE(w.RowCount(), 0);
+    QVERIFY(w.Page->Running());
+    QVERIFY(!w.Page->Button1->isEnabled());  // one census at a time
+    QVERIFY(w.Page->Button2->isEnabled());
+    QCOMPARE(w.Page->ProgressBar1->format(),
+             CensusOtherRunText(TCensusPage::CensusOptions(ManyObjects, 2)));
+
+    // So does another density, which is another census.
+    w.Config.SetBounds(ManyObjects);
+    w.Config.SpinEdit5->SetValue(10);
+    QCOMPARE(w.Page->ShownOptions().Density, 10);
+    QCOMPARE(w.Page->Label5->text(), CensusNotTakenText());
+
+    w.Config.SpinEdit5->SetValue(2);
+    QVERIFY(w.Page->ShownRule() == ManyObjects);
+    QCOMPARE(w.Page->ProgressBar1->format(), QStringLiteral("%p%"));
+    QVERIFY(w.Page->ShownSummary().Soups() > 0);
+    QVERIFY(w.RowCount() > 0);
+    QTest::mouseClick(w.Page->Button2, Qt::LeftButton);
+    QVERIFY(!w.Page->Running());
+  }
+
+  // 見本 puts the first soup that left the row's object on the board, as one change that Ctrl+Z
+  // takes back; the help line says that the board's wall may change what it does.
+  void aSampleSoupGoesOnTheBoard() {
+    TCensusWindows w;
+    QVERIFY(w.Open(ManyObjects));
+    QVERIFY(w.Census(200));
+    QVERIFY(w.Page->Label6->text().contains(QStringLiteral("見本")));
+    QVERIFY(w.Page->Label6->text().contains(QStringLiteral("壁")));
+    const int row = w.RowCount() - 1;  // a rare object, whose first soup is not soup 0
+    w.Page->ListView2->scrollToBottom();
+    const std::vector<std::uint64_t>& samples = w.Page->Rows()[row].second.Samples;
+    QVERIFY(!samples.empty());
+    QVERIFY(w.Page->SampleButton(row)->toolTip().contains(QString::number(samples.front())));
+    const TGridPattern soup = CentredOnGrid(CensusSoup(w.Page->ShownOptions(), samples.front()));
+    const TGridPattern before = LivingCells(TMainForm::Board);
+    QVERIFY(soup != before);
+
+    QTest::mouseClick(w.Page->SampleButton(row), Qt::LeftButton);
+    QCOMPARE(LivingCells(TMainForm::Board), soup);
+    QVERIFY(ShowAndActivate(w.Main));
+    QTest::keyClick(w.Keys(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(LivingCells(TMainForm::Board), before);
+  }
+
+  // Each symmetry is a census of its own, of symmetric soups, and the page shows the one
+  // chosen.
+  void eachSymmetryIsACensusOfItsOwn() {
+    TCensusWindows w;
+    QVERIFY(w.Open(ManyObjects));
+    QCOMPARE(w.Page->ComboBox1->count(), SoupSymmetryCount);
+    QCOMPARE(w.Page->ComboBox1->currentText(), QStringLiteral("C1"));
+    QVERIFY(w.Census(100));
+    const TCensusSummary plain = w.Page->ShownSummary();
+
+    w.Page->ComboBox1->setCurrentIndex(ssD2e);
+    QCOMPARE(w.Page->ShownOptions().Symmetry, ssD2e);
+    QCOMPARE(w.Page->Label5->text(), CensusNotTakenText());
+    QVERIFY(w.Page->Label6->text().contains(QStringLiteral("D2_e")));
+    QVERIFY(w.Census(100));
+    TCensusOptions mirrored = TCensusPage::CensusOptions(ManyObjects, 2);
+    mirrored.Symmetry = ssD2e;
+    const TCensusEntry* kept = w.Kept(ManyObjects, 2, ssD2e);
+    QVERIFY(kept && kept->Census == CensusRange(mirrored, 0, 100));
+    QVERIFY(w.Page->ShownSummary() == kept->Summary);
+    QVERIFY(!(kept->Summary == plain));
+    // 見本 puts the symmetric soup on the board.
+    const std::uint64_t soup = w.Page->Rows().front().second.Samples.front();
+    QTest::mouseClick(w.Page->SampleButton(0), Qt::LeftButton);
+    QCOMPARE(LivingCells(TMainForm::Board), CentredOnGrid(CensusSoup(mirrored, soup)));
+
+    w.Page->ComboBox1->setCurrentIndex(ssC1);
+    QVERIFY(w.Page->ShownSummary() == plain);
+    QCOMPARE(w.Main.Censuses().Size(), 2u);
+  }
+
+  // 中止 keeps the soups from the first on and 続行 counts on from there, to the census of one
+  // run; 開始 asks before it replaces a census, and 削除 takes one out.
+  void aStoppedCensusCarriesOnAndIsReplacedOnlyWhenAsked() {
+    TCensusWindows w;
+    QVERIFY(w.Open(ManyObjects));
+    const TCensusOptions options = TCensusPage::CensusOptions(ManyObjects, 2);
+    w.Start(CensusSoupsRange.Max);
+    QVERIFY(!w.Page->Button3->isEnabled());
+    std::uint64_t stopped = 0;
+    for (int again = 0; again < 2; ++again) {
+      QVERIFY(
+          QTest::qWaitFor([&] { return w.Page->ShownSummary().Soups() > stopped + 20; }, 20000));
+      QTest::mouseClick(w.Page->Button2, Qt::LeftButton);
+      const TCensusEntry* kept = w.Kept(ManyObjects);
+      QVERIFY(kept && kept->Stopped());
+      QVERIFY(kept->Census.Soups() > stopped);
+      stopped = kept->Census.Soups();
+      QVERIFY(kept->Census == CensusRange(options, 0, stopped));
+      QVERIFY(w.Page->ShownSummary() == SummariseCensus(kept->Census, CensusListRows));
+      QVERIFY(w.Page->Button3->isEnabled());
+      QVERIFY(w.Page->Button4->isEnabled());
+      if (again == 0) {
+        QTest::mouseClick(w.Page->Button3, Qt::LeftButton);
+        QVERIFY(w.Page->Running());
+        QVERIFY(!w.Page->Button4->isEnabled());
+        QVERIFY(w.Page->ShownSummary().Soups() >= stopped);
+        QCOMPARE(w.Page->ProgressBar1->maximum(), CensusSoupsRange.Max);
+      }
+    }
+    const TCensusSummary whole = w.Page->ShownSummary();
+
+    // Asked, and answered キャンセル, 開始 leaves the census as it was.
+    w.Start(50);
+    QVERIFY(!w.Page->Running());
+    QVERIFY(w.Answer(QMessageBox::RejectRole));
+    QVERIFY(!w.Page->Running());
+    QVERIFY(w.Page->ShownSummary() == whole);
+    // Answered 置き換える, it takes a new census in its place.
+    w.Start(50);
+    QVERIFY(w.Answer(QMessageBox::AcceptRole));
+    QVERIFY(w.Page->Running() && w.Finished());
+    QCOMPARE(w.Kept(ManyObjects)->Census.Soups(), 50u);
+
+    QTest::mouseClick(w.Page->Button4, Qt::LeftButton);
+    QVERIFY(!w.Kept(ManyObjects));
+    QCOMPARE(w.Page->Label5->text(), CensusNotTakenText());
+    QCOMPARE(w.RowCount(), 0);
+    QVERIFY(!w.Page->Button4->isEnabled());
+    w.Start(10);  // with no census there, 開始 asks nothing
+    QVERIFY(w.Page->Running() && !w.Page->ReplaceQuestion());
+    QVERIFY(w.Finished());
+  }
+
   // A rule with births on zero has no objects: one line, and 開始 does nothing.
   void aRuleWithBirthsOnZeroTakesNoCensus() {
     TCensusWindows w;
@@ -238,7 +403,7 @@ class CensusTest : public QObject {
     w.Config.SpinEdit5->SetValue(10);
     QVERIFY(w.Census(200));
     QCOMPARE(w.Page->ShownOptions().Density, 10);
-    const TCensusEntry* kept = w.Main.Censuses().FindAny(ShipRule);
+    const TCensusEntry* kept = w.Kept(ShipRule, 10);
     QVERIFY(kept && kept->Census == CensusRange(TCensusPage::CensusOptions(ShipRule, 10), 0, 200));
     w.Main.C3->trigger();
     TAtlasMap* map = w.Main.Atlas()->Map;

@@ -99,8 +99,11 @@ int main(int argc, char** argv) {
   layout[QStringLiteral("objects_tabs")] = tabs;
   layout[QStringLiteral("objects_controls")] = Controls(objects, {{"list", "ListView1"}});
   layout[QStringLiteral("census_controls")] = Controls(objects, {{"soups", "SpinEdit1"},
+                                                                 {"symmetry", "ComboBox1"},
                                                                  {"start", "Button1"},
+                                                                 {"continue", "Button3"},
                                                                  {"stop", "Button2"},
+                                                                 {"remove", "Button4"},
                                                                  {"progress", "ProgressBar1"},
                                                                  {"list", "ListView2"}});
 
