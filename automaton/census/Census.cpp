@@ -148,31 +148,20 @@ TCensusRun::TCensusRun(const TCensusOptions& options, TCensus start, std::uint64
 }
 
 void TCensusRun::Start(int threads) {
-  const int workers = ThreadsFor(threads);
-  Working = workers;
-  for (int thread = 0; thread < workers; ++thread) {
-    Threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-  }
+  Threads.Start(ThreadsFor(threads), [this](const std::stop_token& stop) { Work(stop); });
 }
 
 TCensusRun::~TCensusRun() {
-  for (std::jthread& thread : Threads) {
-    thread.request_stop();
-  }
-  Wait();
+  Threads.Cancel();
 }
 
 void TCensusRun::Cancel() {
   Stopping = true;
-  Wait();
+  Threads.Wait();
 }
 
 void TCensusRun::Wait() {
-  for (std::jthread& thread : Threads) {
-    if (thread.joinable()) {
-      thread.join();
-    }
-  }
+  Threads.Wait();
 }
 
 std::uint64_t TCensusRun::SoupsDone() const {
@@ -180,7 +169,7 @@ std::uint64_t TCensusRun::SoupsDone() const {
 }
 
 bool TCensusRun::Finished() const {
-  return Working.load() == 0;
+  return Threads.Finished();
 }
 
 TCensus TCensusRun::Result() const {
@@ -238,5 +227,4 @@ void TCensusRun::Work(const std::stop_token& stop) {
     }
     Counts(batch, std::move(runs), whole);
   }
-  --Working;
 }

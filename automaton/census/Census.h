@@ -7,23 +7,21 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <thread>
+
 #include <tuple>
 #include <vector>
 
 #include "automaton/board/RuleSettings.h"
 #include "automaton/census/CensusObjects.h"
+#include "automaton/census/CensusSoup.h"
 #include "automaton/census/SoupSymmetry.h"
 #include "automaton/grid/GridCell.h"
+#include "automaton/kernels/Workers.h"
 #include "automaton/objects/ObjectClass.h"
 #include "automaton/objects/ObjectCode.h"
 
 // A census runs many random soups of a rule on the free plane until each settles into objects
 // that no longer act on each other, and counts those objects by their codes.
-
-// A soup is a patch of SoupSide × SoupSide index pairs: the grid cells 0 ≤ x < 2 × SoupSide,
-// 0 ≤ y < SoupSide, each alive with chance one in Density, made symmetric by its symmetry.
-inline constexpr int SoupSide = 16;
 
 struct TCensusOptions {
   TRuleBounds Rule;
@@ -50,13 +48,6 @@ struct TCensusKey {
 
 TCensusKey CensusKeyOf(const TRuleBounds& rule, int density, TSoupSymmetry symmetry);
 TCensusKey CensusKeyOf(const TCensusOptions& options);
-
-// Soup `soup` of the census with this seed: fixed by the two numbers, the density and the
-// symmetry alone, on every machine and however the soups are shared among threads. A symmetric
-// soup is the C1 soup of the same number made symmetric (MadeSymmetric).
-TGridPattern CensusSoup(std::uint64_t seed, std::uint64_t soup, int density,
-                        TSoupSymmetry symmetry = ssC1);
-TGridPattern CensusSoup(const TCensusOptions& options, std::uint64_t soup);
 
 enum TSoupEnd {
   seSettled,     // only still lifes, oscillators and spaceships are left, apart
@@ -168,12 +159,11 @@ class TCensusRun {
   std::uint64_t Count;
   std::atomic<std::uint64_t> NextBatch{0};
   std::atomic<std::uint64_t> Done{0};
-  std::atomic<int> Working{0};
   std::atomic<bool> Stopping{false};
   mutable std::mutex Lock;
   TCensus Counted;                                         // under Lock, as the following
   std::uint64_t NextCounted = 0;                           // the batch that Counted waits for
   std::map<std::uint64_t, std::vector<TSoupRun>> Waiting;  // finished batches after it
   std::uint64_t CutBatch = UINT64_MAX;  // the first batch cut short, past which nothing counts
-  std::vector<std::jthread> Threads;    // last, so that they stop before the rest goes
+  TWorkers Threads;                     // last, so that they stop before the rest goes
 };

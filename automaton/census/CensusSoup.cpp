@@ -1,3 +1,5 @@
+#include "automaton/census/CensusSoup.h"
+
 #include <algorithm>
 
 #include "automaton/board/SplitMix.h"
