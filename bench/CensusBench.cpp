@@ -7,6 +7,7 @@
 #include "automaton/census/Census.h"
 #include "automaton/census/SoupSettle.h"
 #include "bench/CellByCellPlane.h"
+#include "tests/support/CensusRuns.h"
 
 // The census's soups per second, on one thread and on every core, for a rule whose soups
 // throw off spaceships (and mostly explode at one in two), one whose soups settle into large

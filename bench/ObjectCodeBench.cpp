@@ -8,6 +8,7 @@
 #include "automaton/objects/FreePlane.h"
 #include "automaton/objects/ObjectCode.h"
 #include "tests/support/GridPatterns.h"
+#include "tests/support/CensusRuns.h"
 
 namespace {
 

@@ -33,13 +33,6 @@ TCensusKey CensusKeyOf(const TCensusOptions& options) {
   return CensusKeyOf(options.Rule, options.Density, options.Symmetry);
 }
 
-TSoupRun RunSoup(const TGridPattern& soup, const TCensusOptions& options,
-                 const std::stop_token& stop) {
-  TFreeSoupPlane plane;
-  TObjectClassCache cache = SoupClassCache(options.Rule);
-  return SettleSoup(plane, soup, options, cache, stop);
-}
-
 std::uint64_t TCensus::ObjectCount() const {
   std::uint64_t count = 0;
   for (std::size_t at = 0; at < Objects.size(); ++at) {
@@ -116,22 +109,6 @@ std::vector<std::pair<std::string, TCensusObject>> CensusByCount(const TCensus& 
     return std::pair{census.Objects.CodeAt(at), census.Objects.ObjectAt(at)};
   });
   return objects;
-}
-
-TCensus CensusRange(const TCensusOptions& options, std::uint64_t first, std::uint64_t count,
-                    const std::stop_token& stop) {
-  TCensus census;
-  census.First = first;
-  TFreeSoupPlane plane;
-  TObjectClassCache cache = SoupClassCache(options.Rule);
-  for (std::uint64_t soup = first; soup - first < count; ++soup) {
-    const TSoupRun run = SettleSoup(plane, CensusSoup(options, soup), options, cache, stop);
-    if (stop.stop_requested()) {
-      break;  // this soup was cut short
-    }
-    census.Add(run);
-  }
-  return census;
 }
 
 TCensusRun::TCensusRun(const TCensusOptions& options, std::uint64_t first, std::uint64_t count,

@@ -63,11 +63,6 @@ struct TSoupRun {
   std::vector<TObjectClass> Objects;
 };
 
-// Runs one soup's cells under the options' rule and generations; the rule must make objects.
-// Stops early, unresolved, when `stop` is requested.
-TSoupRun RunSoup(const TGridPattern& soup, const TCensusOptions& options,
-                 const std::stop_token& stop = {});
-
 // How the soups of a census ended.
 struct TSoupCounts {
   std::uint64_t Settled = 0;
@@ -115,11 +110,6 @@ bool ComesFirst(const TCensus& census, std::size_t at, std::size_t other);
 std::vector<std::pair<std::string, TCensusObject>> CensusByCount(const TCensus& census);
 // The same as places in census.Objects, for a census too large to copy.
 std::vector<std::size_t> CensusOrder(const TCensus& census);
-
-// Soups first … first + count − 1 on the calling thread. When `stop` is requested it returns
-// soon with the soups finished so far, a range from `first`.
-TCensus CensusRange(const TCensusOptions& options, std::uint64_t first, std::uint64_t count,
-                    const std::stop_token& stop = {});
 
 // A census of soups on threads of its own (0: every core), started by the constructor; the rule
 // must make objects (RuleMakesObjects). Soups are handed out in small batches in index order,

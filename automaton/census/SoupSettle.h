@@ -51,9 +51,9 @@ class TFreeSoupPlane final : public TSoupPlane {
 // thread: the soups' small objects are classified through it once.
 TObjectClassCache SoupClassCache(const TRuleBounds& rule);
 
-// Runs the soup on `plane` until it settles, explodes or reaches the options' generations, as
-// RunSoup describes, classifying through `cache`, a SoupClassCache of the options' rule; the
-// rule must make objects.
+// Runs the soup on `plane` under the options' rule until it settles, explodes or reaches the
+// options' generations, classifying through `cache`, a SoupClassCache of the options' rule; the
+// rule must make objects. Stops early, unresolved, when `stop` is requested.
 TSoupRun SettleSoup(TSoupPlane& plane, const TGridPattern& soup, const TCensusOptions& options,
                     TObjectClassCache& cache, const std::stop_token& stop);
 

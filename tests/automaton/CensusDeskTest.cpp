@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "automaton/session/CensusDesk.h"
+#include "tests/support/CensusRuns.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "automaton/objects/ObjectCode.h"
 #include "tests/support/GridPatterns.h"
 #include "tests/support/PlainStep.h"
+#include "tests/support/CensusRuns.h"
 
 // The census checked against answers found without it: cell counts stepped cell by cell,
 // sums written by hand, and the true fate of a ship that leaves too close to what it leaves.

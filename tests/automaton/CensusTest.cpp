@@ -18,6 +18,7 @@
 #include "automaton/survey/BoardPack.h"
 #include "tests/support/GridPatterns.h"
 #include "tests/support/Spaceships.h"
+#include "tests/support/CensusRuns.h"
 
 namespace {
 

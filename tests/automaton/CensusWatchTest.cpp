@@ -5,6 +5,7 @@
 
 #include "automaton/census/CensusSummary.h"
 #include "automaton/session/CensusWatch.h"
+#include "tests/support/CensusRuns.h"
 
 namespace {
 

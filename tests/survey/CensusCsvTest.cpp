@@ -7,6 +7,7 @@
 #include "cmake/ProgramIdentity.h"
 #include "survey/CensusCsv.h"
 #include "survey/CensusMerge.h"
+#include "tests/support/CensusRuns.h"
 
 namespace {
 

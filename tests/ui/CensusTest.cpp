@@ -22,6 +22,7 @@
 #include "automaton/survey/RuleSets.h"
 #include "platform/SpinEdit.h"
 #include "tests/support/BothWindows.h"
+#include "tests/support/CensusRuns.h"
 #include "ui/AtlasMap.h"
 #include "ui/CensusPage.h"
 #include "ui/ObjectTexts.h"
