@@ -28,6 +28,14 @@ namespace {
 
 volatile std::sig_atomic_t Caught = 0;
 
+std::atomic<bool> SearchInterrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+void (*BeforeSearch)(int) = SIG_DFL;
+
+extern "C" void StopSearch(int) {
+  SearchInterrupted.store(true);
+}
+
 // Only a flag is set: nothing else is safe in a signal handler.
 extern "C" void KeepSignal(int signal) {
   if (Caught == 0) {
@@ -43,6 +51,15 @@ void CatchStopSignals() {
 #ifdef SIGHUP
   std::signal(SIGHUP, KeepSignal);
 #endif
+}
+
+const std::atomic<bool>* CatchSearchInterrupt() {
+  BeforeSearch = std::signal(SIGINT, StopSearch);
+  return &SearchInterrupted;
+}
+
+void EndSearchInterrupt() {
+  std::signal(SIGINT, BeforeSearch);
 }
 
 int StopSignal() {

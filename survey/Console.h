@@ -2,6 +2,8 @@
 
 // What the command needs of its console that standard C++ cannot ask.
 
+#include <atomic>
+
 // Whether standard error goes to a terminal, where a progress line makes sense.
 bool ErrorIsTerminal();
 
@@ -14,5 +16,9 @@ void MakeOutputBinary();
 void CatchStopSignals();
 // The number of the first such signal caught, or 0.
 int StopSignal();
+// While a search runs, SIGINT sets the flag that the solver polls, so that it stops at once,
+// instead of ending the command; EndSearchInterrupt puts back what SIGINT did before.
+const std::atomic<bool>* CatchSearchInterrupt();
+void EndSearchInterrupt();
 // "SIGINT", "SIGTERM" or "SIGHUP".
 const char* StopSignalName(int signal);

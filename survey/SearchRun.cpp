@@ -1,22 +1,9 @@
 #include "survey/SearchRun.h"
 
-#include <atomic>
-#include <csignal>
 #include <iostream>
 
 #include "survey/Console.h"
 #include "survey/SearchCsv.h"
-
-namespace {
-
-std::atomic<bool> Interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
-extern "C" void OnInterrupt(int) {
-  Interrupted.store(true);
-}
-
-}  // namespace
 
 int WriteSearch(const TSurveyCommand& command) {
   for (const TRuleBounds& rule : command.Rules) {
@@ -30,7 +17,7 @@ int WriteSearch(const TSurveyCommand& command) {
     std::cerr << "trilife-survey: " << error << "\n";
     return 2;
   }
-  const auto previous = std::signal(SIGINT, OnInterrupt);
+  const std::atomic<bool>* interrupted = CatchSearchInterrupt();
   const bool showProgress = ErrorIsTerminal();
   std::cout << SearchCsvHeader << (command.Rle ? ",rle" : "") << '\n';
   int done = 0;
@@ -48,7 +35,7 @@ int WriteSearch(const TSurveyCommand& command) {
                   << static_cast<int>(progress.Seconds) << " s   " << std::flush;
       };
     }
-    const TSearchReport report = RunSearch(query, callbacks, &Interrupted);
+    const TSearchReport report = RunSearch(query, callbacks, interrupted);
     const std::string row = SearchOutcomeRow(report.Outcome, query, command.Rle);
     if (!row.empty()) {
       std::cout << row << '\n' << std::flush;
@@ -61,6 +48,6 @@ int WriteSearch(const TSurveyCommand& command) {
   if (showProgress) {
     std::cerr << '\n';
   }
-  std::signal(SIGINT, previous);
+  EndSearchInterrupt();
   return 0;
 }
