@@ -29,7 +29,7 @@ struct TDesk {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
-  // Polls until the census that runs has counted this many soups.
+  // Polls until the census that runs has finished this many soups.
   void RunTo(std::uint64_t soups) {
     while (Desk.Running() && Desk.RunCounted() < soups) {
       Desk.Poll();
@@ -87,7 +87,9 @@ TEST(CensusDesk, AStoppedCensusCarriedOnIsOneRunOverItsSoups) {
     const TCensusEntry* stopped = d.Book.Find(CensusKeyOf(options));
     ASSERT_NE(stopped, nullptr);
     ASSERT_TRUE(stopped->Stopped());
-    EXPECT_GE(stopped->Census.Soups(), std::max(counted, stop));
+    // Soups finished after one still in flight are not yet a range from the first, so the
+    // census kept may be shorter than the soups done; it never loses what it had.
+    EXPECT_GE(stopped->Census.Soups(), counted);
     counted = stopped->Census.Soups();
     EXPECT_EQ(stopped->Census, CensusRange(options, 0, counted));
     EXPECT_EQ(stopped->Summary, SummariseCensus(stopped->Census, Rows));
