@@ -247,7 +247,7 @@ void TMainForm::C4Click() {
 void TMainForm::C5Click() {
   if (!FormPlane) {
     FormPlane = new TFormPlane(
-        this, [this] { return Settings().Bounds; }, [this] { return LivingCells(Board); });
+        this, [this] { return Settings().Bounds; }, [] { return LivingCells(Board); });
     FormPlane->OpenWith(LivingCells(Board));
     return;
   }

@@ -161,6 +161,7 @@ TSearchReport RunSearch(const TSearchQuery& query, const TSearchCallbacks& callb
         break;
       }
       std::vector<TGridPattern> generations;
+      generations.reserve(static_cast<std::size_t>(query.Period));
       for (int g = 0; g < query.Period; ++g) {
         generations.push_back(cnf.Generation(g));
       }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "automaton/grid/TriangleSymmetry.h"
+#include "automaton/objects/FreePlane.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void TSearchCnf::AddSymmetry(const std::vector<TGridCell>& mapping) {
     for (int y = 0; y < Query.Height; ++y) {
       for (int x = 0; x < Query.Width; ++x) {
         const int a = Lit(g, {x, y});
-        const int b = Lit(g, mapping[static_cast<std::size_t>(y * Query.Width + x)]);
+        const int b = Lit(g, mapping[WordIndex(y, Query.Width, x)]);
         Add({-a, b});
         Add({a, -b});
       }
@@ -263,13 +264,13 @@ void TSearchCnf::ForbidEverywhere(const TGridPattern& cells) {
       }
       std::vector<bool> alive(static_cast<std::size_t>(Query.Width * Query.Height));
       for (const TGridCell& cell : cells) {
-        alive[static_cast<std::size_t>((cell.Y + ty) * Query.Width + cell.X + tx)] = true;
+        alive[WordIndex(cell.Y + ty, Query.Width, cell.X + tx)] = true;
       }
       std::vector<int> clause;
       for (int y = 0; y < Query.Height; ++y) {
         for (int x = 0; x < Query.Width; ++x) {
           const int lit = Lit(0, {x, y});
-          clause.push_back(alive[static_cast<std::size_t>(y * Query.Width + x)] ? -lit : lit);
+          clause.push_back(alive[WordIndex(y, Query.Width, x)] ? -lit : lit);
         }
       }
       Add(clause);

@@ -8,9 +8,9 @@
 
 #include "automaton/census/Census.h"
 #include "automaton/objects/ObjectCode.h"
+#include "tests/support/CensusRuns.h"
 #include "tests/support/GridPatterns.h"
 #include "tests/support/PlainStep.h"
-#include "tests/support/CensusRuns.h"
 
 // The census checked against answers found without it: cell counts stepped cell by cell,
 // sums written by hand, and the true fate of a ship that leaves too close to what it leaves.
@@ -145,6 +145,7 @@ TEST(TCensus, SumsOfCensusesCountEveryEndAndEveryObject) {
     EXPECT_EQ(sum.Unresolved, c.Unresolved);
     const auto objects = CensusByCount(sum);
     std::vector<std::pair<std::string, std::uint64_t>> counts;
+    counts.reserve(objects.size());
     for (const auto& [code, object] : objects) {
       counts.emplace_back(code, object.Count);
     }
