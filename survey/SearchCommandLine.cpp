@@ -101,10 +101,11 @@ std::string SymmetryName(int symmetry) {
 std::variant<TSurveyCommand, TCommandLineError> SearchCommand(
     TSurveyCommand command, const std::vector<std::string>& given,
     const std::vector<TSearchValue>& values) {
-  for (const std::string& name : given) {
-    if (!IsSearchOnly(name) && name != "--rule") {
-      return TCommandLineError{name + " cannot go with --search"};
-    }
+  const auto other = std::find_if(given.begin(), given.end(), [](const std::string& name) {
+    return !IsSearchOnly(name) && name != "--rule";
+  });
+  if (other != given.end()) {
+    return TCommandLineError{*other + " cannot go with --search"};
   }
   const auto has = [&](std::string_view name) {
     return std::find(given.begin(), given.end(), name) != given.end();

@@ -1,17 +1,16 @@
 #include "survey/SearchRun.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "survey/Console.h"
 #include "survey/SearchCsv.h"
 
 int WriteSearch(const TSurveyCommand& command) {
-  for (const TRuleBounds& rule : command.Rules) {
-    if (!RuleMakesObjects(rule)) {
-      std::cerr << "trilife-survey: a rule with births on zero live neighbours fills empty space "
-                   "and makes no objects to search for\n";
-      return 1;
-    }
+  if (!std::all_of(command.Rules.begin(), command.Rules.end(), RuleMakesObjects)) {
+    std::cerr << "trilife-survey: a rule with births on zero live neighbours fills empty space "
+                 "and makes no objects to search for\n";
+    return 1;
   }
   if (const std::string error = QueryError(command.Search); !error.empty()) {
     std::cerr << "trilife-survey: " << error << "\n";

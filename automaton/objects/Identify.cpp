@@ -1,5 +1,6 @@
 #include "automaton/objects/Identify.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -22,10 +23,8 @@ int ModOf(const std::vector<TFreePlane>& phases) {
   const int period = static_cast<int>(phases.size()) - 1;
   for (int generation = 1; generation < period; ++generation) {
     const TGridPattern phase = Normalised(phases[static_cast<std::size_t>(generation)].Cells());
-    for (const TGridPattern& image : images) {
-      if (image == phase) {
-        return generation;
-      }
+    if (std::find(images.begin(), images.end(), phase) != images.end()) {
+      return generation;
     }
   }
   return period;

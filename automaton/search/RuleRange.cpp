@@ -1,6 +1,7 @@
 #include "automaton/search/RuleRange.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <set>
@@ -108,10 +109,11 @@ TRuleRange RuleRangeOf(const std::vector<TGridPattern>& phases, const TRuleBound
       seen.insert(cell);
     }
     for (const TGridCell& cell : seen) {
-      int count = 0;
-      for (const TGridCell& neighbour : GridNeighbours(cell)) {
-        count += plane.Alive(neighbour) ? 1 : 0;
-      }
+      const std::array<TGridCell, 6> around = GridNeighbours(cell);
+      const auto count =
+          static_cast<int>(std::count_if(around.begin(), around.end(), [&](TGridCell neighbour) {
+            return plane.Alive(neighbour);
+          }));
       const auto bit = static_cast<TCountSet>(1u << count);
       const bool lives = next.Alive(cell);
       TCountSet& set = plane.Alive(cell) ? (lives ? range.SurviveNeeded : range.SurviveBarred)

@@ -1,5 +1,6 @@
 #include "automaton/search/Search.h"
 
+#include <algorithm>
 #include <cadical.hpp>
 
 #include <chrono>
@@ -64,10 +65,10 @@ class TStop : public CaDiCaL::Terminator {
 }
 
 TGridPattern Moved(const TGridPattern& cells, int dx, int dy) {
-  TGridPattern moved;
-  for (const TGridCell& cell : cells) {
-    moved.push_back({cell.X + dx, cell.Y + dy});
-  }
+  TGridPattern moved(cells.size());
+  std::transform(cells.begin(), cells.end(), moved.begin(), [&](TGridCell cell) {
+    return TGridCell{cell.X + dx, cell.Y + dy};
+  });
   return moved;
 }
 
