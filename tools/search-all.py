@@ -23,9 +23,11 @@ from multiprocessing import Pool
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
-spec = importlib.util.spec_from_file_location("census_all", REPO / "tools" / "census-all.py")
-census_all = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(census_all)
+# The rule list and the census's helpers are census-all.py's, loaded from its file (its name has
+# a dash, so it cannot be imported by name).
+_found = importlib.util.spec_from_file_location("census_all", REPO / "tools" / "census-all.py")
+census_all = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(census_all)
 
 OSCILLATOR_PERIODS = range(2, 7)
 MOTIONS = [((2, 0), range(2, 7)), ((4, 0), range(4, 7)), ((0, 2), range(2, 7))]
