@@ -14,6 +14,7 @@
 #include "automaton/objects/Identify.h"
 #include "tests/support/BothWindows.h"
 #include "tests/support/ShowWindow.h"
+#include "tests/support/TestScreen.h"
 #include "ui/PlaneCanvas.h"
 #include "ui/UnitPlane.h"
 
@@ -221,33 +222,7 @@ class PlaneTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  // The screen, before the application makes its platform: 800 × 600 unless told otherwise.
-  const QByteArray screen = qgetenv("TRILIFE_TEST_SCREEN");
-  int width = 800;
-  int height = 600;
-  double scale = 1;
-  if (!screen.isEmpty() &&
-      std::sscanf(screen.constData(), "%dx%d@%lf", &width, &height, &scale) != 3) {
-    std::fprintf(stderr, "TRILIFE_TEST_SCREEN=WIDTHxHEIGHT@SCALE expected\n");
-    return 2;
-  }
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("screens.json"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return 2;
-  }
-  file.write(QStringLiteral("{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": "
-                            "%1, \"height\": %2, \"logicalDpi\": 96}]}")
-                 .arg(width)
-                 .arg(height)
-                 .toUtf8());
-  file.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-  qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
-  QApplication app(argc, argv);
-  PlaneTest test;
-  return QTest::qExec(&test, argc, argv);
+  return RunOnTestScreen<PlaneTest>(argc, argv);
 }
 
 #include "PlaneTest.moc"
